@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QRgb>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+namespace CardArt {
+
+QStringList backNames();
+
+// Draws the back called `name` ("STD1", "BEACHANIM", ...) in 71 x 96 card units.
+void drawBack(QPainter &p, const QString &name);
+
+// FISHES2 is stored with 16 colours, so its design colours double as its palette.
+QList<QRgb> fishes2Palette();
+
+} // namespace CardArt

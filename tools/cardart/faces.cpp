@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include "faces.h"
+
+#include "courts.h"
+#include "glyphs.h"
+
+#include <QPainter>
+#include <vector>
+
+namespace CardArt {
+
+namespace {
+
+constexpr qreal IndexCentreX = 7.0;
+constexpr qreal IndexTop = 3.0;
+constexpr qreal IndexPipY = 17.6;
+constexpr qreal IndexPipHeight = 6.6;
+constexpr qreal PipHeight = 12.0;
+
+constexpr qreal Left = 22.5;
+constexpr qreal Middle = 35.5;
+constexpr qreal Right = 48.5;
+constexpr qreal Top = 17.0;
+constexpr qreal Centre = 48.0;
+constexpr qreal Bottom = 79.0;
+
+std::vector<QPointF> pipLayout(int rank)
+{
+    // Two sides share the rows, so list one column and mirror it.
+    std::vector<qreal> sideRows;
+    std::vector<qreal> middleRows;
+    switch (rank) {
+    case 2:
+        middleRows = {Top, Bottom};
+        break;
+    case 3:
+        middleRows = {Top, Centre, Bottom};
+        break;
+    case 4:
+        sideRows = {Top, Bottom};
+        break;
+    case 5:
+        sideRows = {Top, Bottom};
+        middleRows = {Centre};
+        break;
+    case 6:
+        sideRows = {Top, Centre, Bottom};
+        break;
+    case 7:
+        sideRows = {Top, Centre, Bottom};
+        middleRows = {32.5};
+        break;
+    case 8:
+        sideRows = {Top, Centre, Bottom};
+        middleRows = {32.5, 63.5};
+        break;
+    case 9:
+        sideRows = {Top, 37.7, 58.3, Bottom};
+        middleRows = {Centre};
+        break;
+    case 10:
+        sideRows = {Top, 37.7, 58.3, Bottom};
+        middleRows = {27.4, 68.6};
+        break;
+    default:
+        break;
+    }
+    std::vector<QPointF> pips;
+    for (qreal y : sideRows) {
+        pips.emplace_back(Left, y);
+        pips.emplace_back(Right, y);
+    }
+    for (qreal y : middleRows)
+        pips.emplace_back(Middle, y);
+    return pips;
+}
+
+void drawAce(QPainter &p, Suit suit)
+{
+    if (suit != Suit::Spades) {
+        drawSuit(p, suit, CardCentre, 30);
+        return;
+    }
+    // The ace of spades carries the deck's ornament: a ringed spade with a gold heart line.
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Colour::Black, 1.0));
+    p.drawEllipse(CardCentre, 21.5, 26.5);
+    p.setPen(QPen(Colour::Gold, 1.4));
+    p.drawEllipse(CardCentre, 19.5, 24.5);
+    for (int i = 0; i < 12; ++i) {
+        p.save();
+        p.translate(CardCentre);
+        p.rotate(i * 30);
+        p.scale(1.0, 26.5 / 21.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::Black);
+        p.drawEllipse(QPointF(0, -21.5), 1.3, 1.3);
+        p.restore();
+    }
+    p.restore();
+    const QPointF centre = CardCentre + QPointF(0, 0.5);
+    drawSuit(p, Suit::Spades, centre, 33);
+    p.save();
+    p.translate(centre);
+    QPainterPath inner = suitPath(Suit::Spades, 33);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Colour::Gold, 1.2));
+    p.scale(0.72, 0.72);
+    p.translate(0, -2.2);
+    p.drawPath(inner);
+    p.restore();
+    drawSuit(p, Suit::Spades, CardCentre + QPointF(0, -2.5), 8, false, Colour::Gold);
+}
+
+} // namespace
+
+void drawIndices(QPainter &p, Suit suit, int rank)
+{
+    for (int end = 0; end < 2; ++end) {
+        p.save();
+        if (end == 1)
+            turnAboutCentre(p);
+        p.save();
+        p.translate(IndexCentreX - rankGlyphWidth(rank) / 2.0, IndexTop);
+        drawRank(p, rank, suitColour(suit));
+        p.restore();
+        drawSuit(p, suit, QPointF(IndexCentreX, IndexPipY), IndexPipHeight);
+        p.restore();
+    }
+}
+
+void drawFace(QPainter &p, Suit suit, int rank)
+{
+    drawCardBody(p);
+    drawIndices(p, suit, rank);
+    if (rank == 1) {
+        drawAce(p, suit);
+    } else if (rank >= 11) {
+        drawCourt(p, suit, rank);
+    } else {
+        for (const QPointF &pip : pipLayout(rank))
+            drawSuit(p, suit, pip, PipHeight, pip.y() > Centre + 0.5);
+    }
+}
+
+} // namespace CardArt

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRgb>
+#include <QString>
+
+namespace CardArt {
+
+// Picks at most maxColours from the picture: the most used colours first, each new colour far
+// enough from those kept that every pixel ends close to one of them. Flat design colours are
+// the most used, so they survive exactly; no dithering is applied.
+QList<QRgb> choosePalette(const QImage &picture, int maxColours);
+
+// Maps every pixel to its nearest palette entry and pads the table to tableSize entries,
+// which also fixes the bits per pixel Qt's BMP writer picks (16 entries or fewer: 4 bits).
+QImage toIndexed(const QImage &picture, const QList<QRgb> &palette, int tableSize);
+
+bool saveBmp(const QImage &indexed, const QString &path);
+
+} // namespace CardArt

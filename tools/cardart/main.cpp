@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: MIT
+#include "appicon.h"
+#include "backs.h"
+#include "faces.h"
+#include "indexedimage.h"
+#include "painting.h"
+
+#include <cstdio>
+#include <functional>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTextStream>
+
+using namespace CardArt;
+
+namespace {
+
+struct Picture
+{
+    QString name;
+    std::function<void(QPainter &)> draw;
+};
+
+QList<Picture> allPictures()
+{
+    QList<Picture> pictures;
+    for (Suit suit : {Suit::Spades, Suit::Diamonds, Suit::Clubs, Suit::Hearts}) {
+        for (int rank = 1; rank <= 13; ++rank) {
+            pictures.append({QString(QChar(suitLetter(suit))) + QString::number(rank),
+                             [suit, rank](QPainter &p) {
+                                 drawFace(p, suit, rank);
+                             }});
+        }
+    }
+    for (const QString &name : backNames())
+        pictures.append({name, [name](QPainter &p) {
+                             drawBack(p, name);
+                         }});
+    return pictures;
+}
+
+QImage render(const Picture &picture, int scale)
+{
+    QImage image(CardWidth * scale, CardHeight * scale, QImage::Format_RGB32);
+    image.fill(Colour::Table);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    picture.draw(p);
+    return image;
+}
+
+bool writeText(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(text.toUtf8());
+    return true;
+}
+
+QString resourceList(const QList<Picture> &pictures)
+{
+    QString qrc;
+    QTextStream out(&qrc);
+    out << "<RCC>\n    <qresource prefix=\"/cards\">\n";
+    for (const Picture &picture : pictures)
+        out << "        <file alias=\"" << picture.name << "\">" << picture.name << ".bmp</file>\n";
+    for (const Picture &picture : pictures)
+        out << "        <file alias=\"" << picture.name << "@2x\">" << picture.name
+            << "@2x.png</file>\n";
+    out << "    </qresource>\n</RCC>\n";
+    return qrc;
+}
+
+QImage contactSheet(const QList<Picture> &pictures, const QList<QImage> &images, int columns)
+{
+    constexpr int Gap = 6;
+    constexpr int Label = 14;
+    const int rows = (int(images.size()) + columns - 1) / columns;
+    QImage sheet(Gap + columns * (CardWidth + Gap), Gap + rows * (CardHeight + Label + Gap),
+                 QImage::Format_RGB32);
+    sheet.fill(Colour::Table);
+    QPainter p(&sheet);
+    QFont font = p.font();
+    font.setPixelSize(10);
+    p.setFont(font);
+    p.setPen(QColor(60, 60, 60));
+    for (int i = 0; i < images.size(); ++i) {
+        const int x = Gap + (i % columns) * (CardWidth + Gap);
+        const int y = Gap + (i / columns) * (CardHeight + Label + Gap);
+        p.drawImage(x, y, images[i]);
+        p.drawText(QRect(x - Gap / 2, y + CardHeight, CardWidth + Gap, Label), Qt::AlignCenter,
+                   pictures[i].name);
+    }
+    return sheet;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Labels on the contact sheet need fonts; the cards themselves never draw text.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: cardart CARD_DIR CONTACT_SHEET.png [ICON_DIR]\n");
+        return 2;
+    }
+    const QDir cardDir(args[1]);
+    const QString sheetPath = args[2];
+    const QDir iconDir(args.size() > 3 ? args[3] : cardDir.filePath("../icons"));
+    QDir().mkpath(cardDir.path());
+    QDir().mkpath(iconDir.path());
+    QDir().mkpath(cardDir.filePath("preview"));
+
+    const QList<Picture> pictures = allPictures();
+    QList<QImage> shown;
+    bool ok = true;
+    for (const Picture &picture : pictures) {
+        const QImage full = render(picture, 1);
+        QImage indexed;
+        if (picture.name == "FISHES2")
+            indexed = toIndexed(full, fishes2Palette(), 16);
+        else
+            indexed = toIndexed(full, choosePalette(full, 256), 256);
+        ok &= saveBmp(indexed, cardDir.filePath(picture.name + ".bmp"));
+        ok &= render(picture, 2).save(cardDir.filePath(picture.name + "@2x.png"), "PNG");
+        // The sheet shows what the game loads: the indexed picture, not the full render.
+        shown.append(indexed.convertToFormat(QImage::Format_RGB32));
+    }
+    ok &= writeText(cardDir.filePath("cards.qrc"), resourceList(pictures));
+
+    ok &= contactSheet(pictures, shown, 13).save(sheetPath, "PNG");
+    const QStringList excerptNames = {"S1",   "H13",     "D12",   "C11",   "H7",     "S10",
+                                      "STD1", "FISHES1", "BEACH", "ROBOT", "CASTLE", "HAND"};
+    QList<Picture> excerpt;
+    QList<QImage> excerptImages;
+    for (const QString &name : excerptNames) {
+        for (int i = 0; i < pictures.size(); ++i) {
+            if (pictures[i].name == name) {
+                excerpt.append(pictures[i]);
+                excerptImages.append(shown[i]);
+            }
+        }
+    }
+    const QImage excerptSheet = contactSheet(excerpt, excerptImages, 6);
+    const QFileInfo sheetInfo(sheetPath);
+    ok &= excerptSheet.save(sheetInfo.dir().filePath("contact-sheet-excerpt.png"), "PNG");
+    ok &= excerptSheet.save(cardDir.filePath("preview/contact-sheet-excerpt.png"), "PNG");
+
+    for (int size : {48, 64, 128, 256})
+        ok &= drawAppIcon(size).save(iconDir.filePath(QString("matchora-%1.png").arg(size)), "PNG");
+    const QString svg = appIconSvg();
+    if (!svg.isEmpty())
+        ok &= writeText(iconDir.filePath("matchora.svg"), svg);
+
+    if (!ok) {
+        std::fprintf(stderr, "cardart: could not write every file\n");
+        return 1;
+    }
+    return 0;
+}

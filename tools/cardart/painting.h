@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+
+namespace CardArt {
+
+// Logical card size; the 2x pictures scale the painter, never the geometry.
+constexpr int CardWidth = 71;
+constexpr int CardHeight = 96;
+constexpr QPointF CardCentre{35.5, 48.0};
+
+enum class Suit { Spades, Diamonds, Clubs, Hearts };
+
+namespace Colour {
+const QColor Table{255, 255, 221};
+const QColor Paper{255, 255, 255};
+const QColor Border{72, 72, 72};
+const QColor Red{200, 20, 40};
+const QColor Black{20, 20, 20};
+const QColor Gold{236, 178, 36};
+const QColor GoldDark{170, 110, 20};
+const QColor Blue{36, 78, 168};
+const QColor BlueLight{120, 160, 222};
+const QColor Skin{250, 214, 178};
+const QColor Steel{196, 206, 220};
+} // namespace Colour
+
+bool isRed(Suit suit);
+QColor suitColour(Suit suit);
+char suitLetter(Suit suit);
+
+// Suit symbol of the given height, centred on the origin, pointing up.
+QPainterPath suitPath(Suit suit, qreal height);
+
+void drawSuit(QPainter &p, Suit suit, QPointF centre, qreal height, bool upsideDown = false,
+              const QColor &colour = QColor());
+
+// The rounded card body with its border; everything outside it stays table colour.
+QPainterPath cardOutline();
+void drawCardBody(QPainter &p, const QColor &fill = Colour::Paper);
+
+// Turns the painter 180 degrees about the card centre.
+void turnAboutCentre(QPainter &p);
+
+// A filled ring of points, handy for crowns, flowers and gear.
+QPainterPath starPath(QPointF centre, qreal outer, qreal inner, int points, qreal turnDegrees = 0);
+
+} // namespace CardArt
