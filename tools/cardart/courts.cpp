@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "courts.h"
 
+#include <cmath>
 #include <QPainter>
 
 namespace CardArt {
@@ -48,192 +49,244 @@ void line(QPainter &p, QPointF a, QPointF b, const QColor &colour, qreal width)
 void drawRobe(QPainter &p, Suit suit, int rank)
 {
     const QColor body = suitColour(suit);
+    // The robe meets the frame at the divide, so the two halves read as one band, not a barrel.
     QPainterPath robe;
-    robe.moveTo(14, 60);
-    robe.lineTo(14, 41);
-    robe.cubicTo(14, 35.5, 19, 32.2, 26.5, 31.6);
-    robe.lineTo(44.5, 31.6);
-    robe.cubicTo(52, 32.2, 57, 35.5, 57, 41);
-    robe.lineTo(57, 60);
+    robe.moveTo(14.0, 60);
+    robe.lineTo(14.0, 39.0);
+    robe.cubicTo(14.0, 35.0, 17.0, 33.4, 22.0, 33.0);
+    robe.lineTo(28.0, 32.4);
+    robe.lineTo(43.0, 32.4);
+    robe.lineTo(49.0, 33.0);
+    robe.cubicTo(54.0, 33.4, 57.0, 35.0, 57.0, 39.0);
+    robe.lineTo(57.0, 60);
     robe.closeSubpath();
     fill(p, robe, body);
 
-    // The front panel carries the one pattern of the figure; the rank picks which.
+    // The front panel carries the figure's one pattern; the rank picks which.
+    const QRectF panelRect(30.5, 34.0, 10.0, 30.0);
     QPainterPath panel;
-    panel.addRect(QRectF(30.5, 33, 10, 30));
+    panel.addRect(panelRect);
     fill(p, panel, Colour::Blue);
     p.setPen(Qt::NoPen);
     p.setBrush(Colour::Gold);
     if (rank == 13) {
-        for (qreal y = 37; y < 56; y += 5.5) {
+        for (qreal y = 38.5; y < 60; y += 5.0) {
             QPainterPath diamond;
-            diamond.moveTo(35.5, y - 2.4);
-            diamond.lineTo(38.2, y);
-            diamond.lineTo(35.5, y + 2.4);
-            diamond.lineTo(32.8, y);
+            diamond.moveTo(35.5, y - 2.3);
+            diamond.lineTo(38.0, y);
+            diamond.lineTo(35.5, y + 2.3);
+            diamond.lineTo(33.0, y);
             diamond.closeSubpath();
             p.drawPath(diamond);
         }
     } else if (rank == 12) {
-        for (qreal y = 37; y < 56; y += 4.5)
-            p.drawEllipse(QPointF(35.5, y), 1.5, 1.5);
+        for (qreal y = 38.0; y < 60; y += 4.0) {
+            p.drawEllipse(QPointF(33.0, y), 1.1, 1.1);
+            p.drawEllipse(QPointF(38.0, y + 2.0), 1.1, 1.1);
+        }
     } else {
-        QPen zig(Colour::Gold, 1.2);
-        p.setPen(zig);
-        p.setBrush(Qt::NoBrush);
-        QPainterPath z;
-        z.moveTo(31.5, 35);
-        for (int i = 0; i < 8; ++i)
-            z.lineTo(i % 2 == 0 ? 39.5 : 31.5, 38 + i * 3);
-        p.drawPath(z);
+        for (qreal x : {32.0, 35.5, 39.0})
+            p.drawRect(QRectF(x - 0.75, 34.0, 1.5, 30.0));
     }
-    // Gold trim at the panel edges and a collar.
-    line(p, QPointF(30.5, 33), QPointF(30.5, 63), Colour::Gold, 1.0);
-    line(p, QPointF(40.5, 33), QPointF(40.5, 63), Colour::Gold, 1.0);
-    QPainterPath collar;
-    collar.moveTo(27.5, 31.2);
-    collar.cubicTo(30, 36.5, 41, 36.5, 43.5, 31.2);
-    collar.lineTo(40.5, 31.2);
-    collar.cubicTo(38.5, 33.2, 32.5, 33.2, 30.5, 31.2);
-    collar.closeSubpath();
-    fill(p, collar, Colour::Gold);
+    line(p, QPointF(30.5, 34), QPointF(30.5, 64), Colour::Gold, 1.0);
+    line(p, QPointF(40.5, 34), QPointF(40.5, 64), Colour::Gold, 1.0);
+
+    // Collars tell the ranks apart from a distance too: ermine, necklace, plain band.
+    if (rank == 13) {
+        QPainterPath ermine;
+        ermine.moveTo(24.0, 34.5);
+        ermine.cubicTo(27.0, 31.5, 44.0, 31.5, 47.0, 34.5);
+        ermine.cubicTo(44.0, 38.8, 27.0, 38.8, 24.0, 34.5);
+        ermine.closeSubpath();
+        fill(p, ermine, Colour::Paper);
+        p.setPen(QPen(Colour::Gold, 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(ermine);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::Black);
+        for (qreal x : {28.0, 32.0, 39.0, 43.0})
+            p.drawRect(QRectF(x - 0.5, 34.0, 1.0, 1.6));
+    } else if (rank == 12) {
+        QPainterPath neckline;
+        neckline.moveTo(29.5, 32.4);
+        neckline.cubicTo(31.0, 37.0, 40.0, 37.0, 41.5, 32.4);
+        neckline.closeSubpath();
+        fill(p, neckline, Colour::Skin);
+        p.setPen(QPen(Colour::Gold, 1.0));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath chain;
+        chain.moveTo(31.0, 33.2);
+        chain.cubicTo(32.5, 36.2, 38.5, 36.2, 40.0, 33.2);
+        p.drawPath(chain);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::Blue);
+        p.drawEllipse(QPointF(35.5, 35.6), 1.2, 1.2);
+    } else {
+        QPainterPath band;
+        band.addRect(QRectF(28.0, 32.2, 15.0, 2.4));
+        fill(p, band, Colour::Gold);
+    }
+}
+
+void drawArm(QPainter &p, QPointF shoulder, QPointF hand)
+{
+    QPen sleeve(Colour::Blue, 4.0);
+    sleeve.setCapStyle(Qt::RoundCap);
+    p.setPen(sleeve);
+    p.drawLine(shoulder, hand);
+    QPen cuff(Colour::Gold, 4.0);
+    cuff.setCapStyle(Qt::FlatCap);
+    p.setPen(cuff);
+    const QPointF along =
+        (hand - shoulder) / std::hypot(hand.x() - shoulder.x(), hand.y() - shoulder.y());
+    p.drawLine(hand - along * 1.6, hand - along * 0.4);
+}
+
+void drawHand(QPainter &p, QPointF at)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::Skin);
+    p.drawEllipse(at, 2.0, 1.8);
 }
 
 void drawHead(QPainter &p, int rank)
 {
-    // Neck, then hair behind the face.
-    fill(
-        p,
-        [] {
-            QPainterPath n;
-            n.addRect(QRectF(33.5, 27, 4, 5));
-            return n;
-        }(),
-        Colour::Skin);
+    QPainterPath neck;
+    neck.addRect(QRectF(33.5, 28, 4, 5));
+    fill(p, neck, Colour::Skin);
     if (rank == 12) {
         QPainterPath hair;
         hair.moveTo(30.0, 21);
-        hair.cubicTo(28.0, 26, 28.5, 31, 26.5, 34);
+        hair.cubicTo(28.0, 26, 29.0, 31, 26.5, 35);
         hair.lineTo(31.5, 33);
         hair.lineTo(35.5, 20);
         hair.lineTo(39.5, 33);
-        hair.lineTo(44.5, 34);
-        hair.cubicTo(42.5, 31, 43.0, 26, 41.0, 21);
+        hair.lineTo(44.5, 35);
+        hair.cubicTo(42.0, 31, 43.0, 26, 41.0, 21);
         hair.closeSubpath();
         fill(p, hair, HairQueen);
     }
     QPainterPath face;
-    face.addEllipse(QPointF(35.5, 24.0), 4.6, 5.2);
+    face.addEllipse(QPointF(35.5, 24.5), 4.8, 5.5);
     fill(p, face, Colour::Skin);
     if (rank == 13) {
         QPainterPath beard;
-        beard.moveTo(30.9, 24.5);
-        beard.cubicTo(31.5, 29.5, 33.5, 32.5, 35.5, 33.0);
-        beard.cubicTo(37.5, 32.5, 39.5, 29.5, 40.1, 24.5);
-        beard.cubicTo(39.0, 27.0, 37.8, 26.6, 35.5, 26.6);
-        beard.cubicTo(33.2, 26.6, 32.0, 27.0, 30.9, 24.5);
+        beard.moveTo(30.7, 24.5);
+        beard.cubicTo(31.0, 30.5, 33.5, 33.6, 35.5, 34.0);
+        beard.cubicTo(37.5, 33.6, 40.0, 30.5, 40.3, 24.5);
+        beard.cubicTo(39.0, 27.6, 37.8, 27.2, 35.5, 27.2);
+        beard.cubicTo(33.2, 27.2, 32.0, 27.6, 30.7, 24.5);
         beard.closeSubpath();
         fill(p, beard, HairKing);
-    } else if (rank == 11) {
-        QPainterPath hair;
-        hair.addRect(QRectF(30.5, 19.5, 1.8, 5.5));
-        hair.addRect(QRectF(38.7, 19.5, 1.8, 5.5));
-        fill(p, hair, HairJack);
+        line(p, QPointF(33.6, 27.9), QPointF(37.4, 27.9), Colour::Red, 0.9);
+    } else {
+        if (rank == 11) {
+            QPainterPath hair;
+            hair.addRect(QRectF(30.5, 20.0, 1.9, 6.0));
+            hair.addRect(QRectF(38.6, 20.0, 1.9, 6.0));
+            fill(p, hair, HairJack);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::Red);
+        p.drawEllipse(QPointF(35.5, 27.6), 1.1, 0.55);
     }
     p.setPen(Qt::NoPen);
     p.setBrush(Eye);
-    p.drawEllipse(QPointF(33.7, 23.6), 0.65, 0.65);
-    p.drawEllipse(QPointF(37.3, 23.6), 0.65, 0.65);
-    if (rank != 13) {
-        p.setBrush(Colour::Red);
-        p.drawEllipse(QPointF(35.5, 26.9), 1.0, 0.5);
-    }
+    p.drawEllipse(QPointF(33.6, 23.9), 0.7, 0.75);
+    p.drawEllipse(QPointF(37.4, 23.9), 0.7, 0.75);
 }
 
 void drawKingCrown(QPainter &p)
 {
     QPainterPath crown;
-    crown.moveTo(29.5, 20.5);
-    crown.lineTo(29.0, 12.5);
-    crown.lineTo(32.3, 16.0);
-    crown.lineTo(35.5, 11.0);
-    crown.lineTo(38.7, 16.0);
-    crown.lineTo(42.0, 12.5);
-    crown.lineTo(41.5, 20.5);
+    crown.moveTo(29.6, 20.6);
+    crown.lineTo(28.8, 13.0);
+    crown.lineTo(32.2, 16.4);
+    crown.lineTo(35.5, 11.8);
+    crown.lineTo(38.8, 16.4);
+    crown.lineTo(42.2, 13.0);
+    crown.lineTo(41.4, 20.6);
     crown.closeSubpath();
     fill(p, crown, Colour::Gold);
-    line(p, QPointF(29.4, 19.2), QPointF(41.6, 19.2), Colour::GoldDark, 1.2);
+    line(p, QPointF(29.5, 19.4), QPointF(41.5, 19.4), Colour::GoldDark, 1.2);
     p.setPen(Qt::NoPen);
     p.setBrush(Colour::Gold);
-    p.drawEllipse(QPointF(29.0, 12.3), 1.1, 1.1);
-    p.drawEllipse(QPointF(35.5, 10.9), 1.1, 1.1);
-    p.drawEllipse(QPointF(42.0, 12.3), 1.1, 1.1);
+    p.drawEllipse(QPointF(28.8, 12.6), 1.2, 1.2);
+    p.drawEllipse(QPointF(35.5, 11.3), 1.2, 1.2);
+    p.drawEllipse(QPointF(42.2, 12.6), 1.2, 1.2);
+    p.setBrush(Colour::Red);
+    p.drawEllipse(QPointF(35.5, 17.0), 1.2, 1.2);
     p.setBrush(Colour::Blue);
-    p.drawEllipse(QPointF(35.5, 16.8), 1.3, 1.3);
+    p.drawEllipse(QPointF(31.6, 17.8), 0.8, 0.8);
+    p.drawEllipse(QPointF(39.4, 17.8), 0.8, 0.8);
 }
 
 void drawQueenCrown(QPainter &p)
 {
     QPainterPath tiara;
-    tiara.moveTo(29.8, 20.2);
-    tiara.cubicTo(30.0, 14.5, 41.0, 14.5, 41.2, 20.2);
-    tiara.lineTo(39.4, 20.2);
-    tiara.cubicTo(38.8, 17.8, 32.2, 17.8, 31.6, 20.2);
+    tiara.moveTo(29.6, 20.6);
+    tiara.cubicTo(29.8, 13.2, 41.2, 13.2, 41.4, 20.6);
+    tiara.lineTo(39.4, 20.6);
+    tiara.cubicTo(38.8, 17.4, 32.2, 17.4, 31.6, 20.6);
     tiara.closeSubpath();
     fill(p, tiara, Colour::Gold);
     p.setPen(Qt::NoPen);
     p.setBrush(Colour::Gold);
-    for (qreal x : {31.2, 35.5, 39.8})
-        p.drawEllipse(QPointF(x, x == 35.5 ? 13.6 : 15.4), 1.2, 1.2);
+    p.drawEllipse(QPointF(35.5, 12.6), 1.3, 1.3);
+    p.drawEllipse(QPointF(31.3, 14.4), 1.0, 1.0);
+    p.drawEllipse(QPointF(39.7, 14.4), 1.0, 1.0);
     p.setBrush(Colour::Blue);
-    p.drawEllipse(QPointF(35.5, 17.0), 1.1, 1.1);
+    p.drawEllipse(QPointF(35.5, 16.4), 1.2, 1.2);
 }
 
 void drawJackCap(QPainter &p, Suit suit)
 {
+    // The feather sweeps back over the cap, clear of the sword and the frame pip.
     QPainterPath feather;
-    feather.moveTo(39.5, 17.5);
-    feather.cubicTo(42.0, 13.0, 45.0, 11.5, 48.5, 11.3);
-    feather.cubicTo(46.0, 13.5, 44.0, 16.5, 41.5, 18.5);
+    feather.moveTo(36.0, 16.0);
+    feather.cubicTo(33.0, 11.5, 29.0, 10.8, 25.5, 11.6);
+    feather.cubicTo(28.5, 12.6, 31.0, 14.5, 32.5, 17.0);
     feather.closeSubpath();
     fill(p, feather, Colour::Gold);
     QPainterPath cap;
-    cap.moveTo(28.5, 20.0);
-    cap.cubicTo(28.5, 14.2, 42.5, 14.2, 43.0, 19.0);
-    cap.lineTo(43.0, 20.5);
-    cap.lineTo(28.5, 20.5);
+    cap.moveTo(28.2, 20.4);
+    cap.cubicTo(27.6, 14.0, 42.6, 13.6, 43.2, 19.2);
+    cap.lineTo(43.2, 20.8);
+    cap.lineTo(28.2, 20.8);
     cap.closeSubpath();
     fill(p, cap, Colour::Blue);
-    line(p, QPointF(29.5, 19.6), QPointF(42.5, 19.6), suitColour(suit), 1.4);
+    line(p, QPointF(29.0, 19.9), QPointF(42.6, 19.9), suitColour(suit), 1.6);
 }
 
 void drawSceptre(QPainter &p)
 {
-    line(p, QPointF(48.5, 45), QPointF(48.5, 18), Colour::GoldDark, 1.6);
+    drawArm(p, QPointF(47.5, 36.5), QPointF(48.5, 42.0));
+    line(p, QPointF(48.5, 47), QPointF(48.5, 18), Colour::GoldDark, 1.6);
     p.setPen(Qt::NoPen);
     p.setBrush(Colour::Gold);
-    p.drawEllipse(QPointF(48.5, 16.0), 2.4, 2.4);
-    p.drawPath(starPath(QPointF(48.5, 12.4), 2.1, 0.8, 4));
-    p.setBrush(Colour::Skin);
-    p.drawEllipse(QPointF(48.5, 36.5), 2.3, 2.1);
+    p.drawEllipse(QPointF(48.5, 16.0), 2.5, 2.5);
+    p.drawPath(starPath(QPointF(48.5, 12.2), 2.2, 0.8, 4));
+    p.setBrush(Colour::Red);
+    p.drawEllipse(QPointF(48.5, 16.0), 1.0, 1.0);
+    drawHand(p, QPointF(48.5, 42.0));
 }
 
 void drawFlower(QPainter &p, Suit suit)
 {
-    line(p, QPointF(47.0, 38.0), QPointF(47.0, 22.0), Colour::GoldDark, 1.1);
+    drawArm(p, QPointF(47.0, 37.0), QPointF(47.0, 42.0));
+    line(p, QPointF(47.0, 42.0), QPointF(47.0, 22.0), Colour::GoldDark, 1.1);
     p.setPen(Qt::NoPen);
     p.setBrush(suitColour(suit));
     for (int i = 0; i < 5; ++i) {
         p.save();
-        p.translate(47.0, 20.0);
+        p.translate(47.0, 19.5);
         p.rotate(i * 72);
-        p.drawEllipse(QPointF(0, -2.3), 1.6, 2.0);
+        p.drawEllipse(QPointF(0, -2.4), 1.7, 2.1);
         p.restore();
     }
     p.setBrush(Colour::Gold);
-    p.drawEllipse(QPointF(47.0, 20.0), 1.4, 1.4);
-    p.setBrush(Colour::Skin);
-    p.drawEllipse(QPointF(47.0, 37.5), 2.3, 2.1);
+    p.drawEllipse(QPointF(47.0, 19.5), 1.5, 1.5);
+    drawHand(p, QPointF(47.0, 42.0));
 }
 
 void drawSword(QPainter &p)
@@ -241,21 +294,22 @@ void drawSword(QPainter &p)
     QPainterPath blade;
     blade.moveTo(47.4, 41);
     blade.lineTo(47.4, 15.5);
-    blade.lineTo(48.5, 12.5);
+    blade.lineTo(48.5, 12.0);
     blade.lineTo(49.6, 15.5);
     blade.lineTo(49.6, 41);
     blade.closeSubpath();
     fill(p, blade, Colour::Steel);
     line(p, QPointF(48.5, 40), QPointF(48.5, 16), Colour::BlueLight, 0.6);
+    drawArm(p, QPointF(47.0, 37.0), QPointF(48.5, 44.5));
     line(p, QPointF(44.5, 41.5), QPointF(52.5, 41.5), Colour::Gold, 1.8);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Colour::Skin);
-    p.drawEllipse(QPointF(48.5, 44.5), 2.3, 2.1);
+    drawHand(p, QPointF(48.5, 44.5));
 }
 
 void drawHalf(QPainter &p, Suit suit, int rank)
 {
     drawRobe(p, suit, rank);
+    drawArm(p, QPointF(20.5, 36.5), QPointF(25.5, 45.5));
+    drawHand(p, QPointF(26.0, 46.0));
     drawHead(p, rank);
     switch (rank) {
     case 13:

@@ -13,9 +13,9 @@ namespace {
 
 constexpr qreal IndexCentreX = 7.0;
 constexpr qreal IndexTop = 3.0;
-constexpr qreal IndexPipY = 17.6;
-constexpr qreal IndexPipHeight = 6.6;
-constexpr qreal PipHeight = 12.0;
+constexpr qreal IndexPipY = 18.3;
+constexpr qreal IndexPipHeight = 7.2;
+constexpr qreal PipHeight = 12.5;
 
 constexpr qreal Left = 22.5;
 constexpr qreal Middle = 35.5;

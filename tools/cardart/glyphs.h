@@ -12,7 +12,7 @@ namespace CardArt {
 // The design box is 7 x 10 units with its top-left at the origin ("10" is 9.5 wide).
 QPainterPath rankCentreLine(int rank);
 qreal rankGlyphWidth(int rank);
-constexpr qreal RankStroke = 1.75;
+constexpr qreal RankStroke = 2.0;
 
 // Draws the rank with its box's top-left at the painter's origin, scaled by `scale`.
 void drawRank(QPainter &p, int rank, const QColor &colour, qreal scale = 1.0);
