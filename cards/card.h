@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cards/cardtypes.h"
+
+#include <QWidget>
+
+// One playing card on its parent window, always 71 x 96, showing a face or a back.
+// Writing Value, Suit, ShowDeck or DeckType paints the card before the write returns; showing,
+// hiding and moving it repaint later, with the window. An invisible card paints nothing.
+class TCard : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int CardWidth = 71;
+    static constexpr int CardHeight = 96;
+
+    // A face-up ace of hearts with the Standard1 back. The owner deletes the card if nobody
+    // else has by the time the owner goes.
+    explicit TCard(QWidget *owner);
+
+    TCardValue Value() const { return FValue; }
+    // Clamps to 1..13.
+    void SetValue(int value);
+    TCardSuit Suit() const { return FSuit; }
+    void SetSuit(TCardSuit suit);
+    TDecks DeckType() const { return FDeckType; }
+    void SetDeckType(TDecks deck);
+    // True while the card lies face down.
+    bool ShowDeck() const { return FShowDeck; }
+    void SetShowDeck(bool showDeck);
+    // Kept for the card's user; never drawn.
+    qint32 Rank() const { return FRank; }
+    void SetRank(qint32 rank) { FRank = rank; }
+
+    QString PictureName() const;
+
+signals:
+    // After each drawing of the card.
+    void OnPaint(TCard *card);
+    // A mouse button was released over the card (or after a press that started on it).
+    void OnMouseUp(TCard *card, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void Paint();
+
+    TCardValue FValue = 1;
+    TCardSuit FSuit = TCardSuit::Hearts;
+    TDecks FDeckType = TDecks::Standard1;
+    bool FShowDeck = false;
+    qint32 FRank = 0;
+};

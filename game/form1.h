@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cards/deck.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class TCard;
+class TRadioGroup;
+class TSpinEdit;
+class TStaticText;
+
+// The game's counters and the cards of the turn in progress. Players count from 1, so index 0
+// of each array is unused.
+struct TGameState
+{
+    int CardCount = 0;
+    int PlayerCount = 0;
+    std::array<int, 3> Guesses{};
+    std::array<int, 3> SetsFound{};
+    // The cards turned earlier in this turn; TurnedCount of them are filled, from index 1.
+    std::array<TCard *, 3> Selected{};
+    int TurnedCount = 0;
+    int CardsPerSet = 0;
+    int CurrentPlayer = 0;
+};
+
+// The game window: the table of cards, the settings that deal a new game, and the scores.
+// It owns the game state and the table deck. The first show deals the first game.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Seeds the generator from the clock and deals from the current settings.
+    void FormActivate(QObject *sender);
+    // Applies the cards-per-set choice to the spin box's range, then deals.
+    void CardsGrpClick(QObject *sender);
+    // Deals a new game from the current settings, discarding the one on the table.
+    void NewGameBtnClick(QObject *sender);
+    // Deals again when the number of sets the spin box asks for differs from the table's.
+    void PairsEdtChange(QObject *sender);
+    void StaticText1Click(QObject *sender);
+    // Turns a face-down card up on a left release, and resolves the turn once its last card is
+    // up: the set stays on view for the pause, then leaves the table or turns back.
+    void CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                     QPoint pos);
+
+    const TGameState &GameState() const { return FGameState; }
+    // The table deck; null until the first deal.
+    const TDeck *CurrentDeck() const { return FCurrentDeck.get(); }
+    // The number of sets the settings ask for, within the spin box's range.
+    int RequestedSets() const;
+    int PauseMilliseconds() const;
+
+    static constexpr int CardsPerRow = 10;
+    static constexpr int CardGap = 5;
+    static constexpr QPoint TableOrigin{10, 10};
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void CreateControls();
+    void CentreOnScreen();
+    void ConnectControls();
+    void BuildSets(const TDeck &drawing, int sets);
+    void LayOutTable();
+    bool MatchesSelected(const TCard *card) const;
+    bool AllSetsFound() const;
+    void HideTurnedSet(TCard *card);
+    void TurnBackTurnedSet(TCard *card);
+    void ClearSelection();
+    void ShowGameOver();
+    QString GameOverText() const;
+    void WriteScore(int player);
+    void WriteTurn(bool matched);
+    QLabel *ScoreLabel(int player) const;
+    void SetLabelText(QLabel *label, const QString &text);
+
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *TurnLbl = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Score1Lbl = nullptr;
+    QLabel *Score2Lbl = nullptr;
+    QPushButton *NewGameBtn = nullptr;
+    TRadioGroup *PlayerGrp = nullptr;
+    TSpinEdit *PairsEdt = nullptr;
+    TStaticText *StaticText1 = nullptr;
+    TRadioGroup *CardsGrp = nullptr;
+    TRadioGroup *MatchTypeGrp = nullptr;
+
+    TGameState FGameState;
+    std::unique_ptr<TDeck> FCurrentDeck;
+};

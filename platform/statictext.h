@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLabel>
+
+// A one-line label that reports a left click, like a link.
+class TStaticText : public QLabel
+{
+    Q_OBJECT
+public:
+    TStaticText(const QString &text, QWidget *parent);
+
+signals:
+    void Click(TStaticText *sender);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,73 @@
+# SPDX-License-Identifier: MIT
+# Helpers for driving the real game on a private X server. Sourced by the real-window tests.
+
+xs_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display (1024 x 768) and exports DISPLAY.
+xs_start_server() {
+    local fifo
+    XS_DIR=$(mktemp -d)
+    fifo="$XS_DIR/display"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$XS_DIR/xvfb.log" &
+    XS_SERVER=$!
+    local number
+    read -r -t 20 number <"$fifo" || xs_fail "Xvfb did not start: $(cat "$XS_DIR/xvfb.log")"
+    export DISPLAY=":$number"
+    trap xs_stop EXIT
+}
+
+xs_end() {
+    local pid=$1 i
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null || return 0
+    for i in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null
+    return 0
+}
+
+xs_stop() {
+    xs_end "${XS_GAME:-}"
+    xs_end "${XS_SERVER:-}"
+    rm -rf "$XS_DIR"
+    return 0
+}
+
+# Starts the game and waits for its window; sets XS_GAME and XS_WINDOW.
+xs_start_game() {
+    local executable=$1
+    shift
+    env -u QT_QPA_PLATFORM "$@" "$executable" >"$XS_DIR/game.log" 2>&1 &
+    XS_GAME=$!
+    XS_WINDOW=$(xdotool search --sync --onlyvisible --name "Matchora  V2.0" 2>/dev/null | head -n 1)
+    [ -n "$XS_WINDOW" ] || xs_fail "no game window"
+    sleep 0.5
+}
+
+# Prints X Y WIDTH HEIGHT of the game window.
+xs_geometry() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$XS_WINDOW")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Takes a screenshot of the whole screen into the given file.
+xs_shot() {
+    import -window root "$1"
+}
+
+# Prints the colour of one screen pixel of a screenshot as "R,G,B".
+xs_pixel() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# Clicks the left button at a point of the window's client area.
+xs_click() {
+    xdotool mousemove --window "$XS_WINDOW" "$1" "$2" click 1
+}

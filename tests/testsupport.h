@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cards/card.h"
+#include "game/form1.h"
+#include "platform/pause.h"
+#include "platform/radiogroup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// Replaces the pause while alive and keeps the lengths it was asked for; it never sleeps.
+class PauseRecorder
+{
+public:
+    PauseRecorder()
+        : FPrevious(Platform::SetPauseFunction([this](int ms) {
+              Requested.append(ms);
+              if (During)
+                  During();
+          }))
+    {
+    }
+    ~PauseRecorder() { Platform::SetPauseFunction(FPrevious); }
+    PauseRecorder(const PauseRecorder &) = delete;
+    PauseRecorder &operator=(const PauseRecorder &) = delete;
+
+    QList<int> Requested;
+    // Runs inside each pause, to look at the window as the player sees it then.
+    std::function<void()> During;
+
+private:
+    Platform::PauseFunction FPrevious;
+};
+
+// Answers the next modal message box as soon as it is shown, keeping its text.
+class MessageBoxAnswerer : public QObject
+{
+public:
+    MessageBoxAnswerer()
+    {
+        FTimer.setInterval(1);
+        QObject::connect(&FTimer, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                Texts.append(box->text());
+                if (BeforeClose)
+                    BeforeClose();
+                box->accept();
+            }
+        });
+        FTimer.start();
+    }
+    QStringList Texts;
+    std::function<void()> BeforeClose;
+
+private:
+    QTimer FTimer;
+};
+
+// Knows the names of the window's controls and works them as a player would.
+class FormDriver
+{
+public:
+    explicit FormDriver(TForm1 &form) : Form(form) {}
+
+    template <typename T = QWidget> T *Control(const char *name) const
+    {
+        T *control = Form.findChild<T *>(QLatin1String(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    QString Text(const char *label) const { return Control<QLabel>(label)->text(); }
+    QSpinBox *Sets() const { return Control<QSpinBox>("PairsEdt"); }
+
+    void Choose(const char *group, int item) const
+    {
+        Control<TRadioGroup>(group)->Item(item)->click();
+    }
+    void NewGame() const { Control<QAbstractButton>("NewGameBtn")->click(); }
+
+    const QList<TCard *> &Table() const { return Form.CurrentDeck()->Cards; }
+    TCard *Card(int index) const { return Table().at(index); }
+    void Release(TCard *card, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        QTest::mouseClick(card, button);
+    }
+
+    // Table indices of the cards of each set, first card first: cards that match one another.
+    QList<QList<int>> Sets(bool valuesOnly) const
+    {
+        QList<QList<int>> sets;
+        QList<bool> used(Table().size(), false);
+        for (int i = 0; i < Table().size(); ++i) {
+            if (used[i])
+                continue;
+            QList<int> set{i};
+            used[i] = true;
+            for (int j = i + 1; j < Table().size() && set.size() < Form.GameState().CardsPerSet; ++j)
+                if (!used[j] && Matches(Card(i), Card(j), valuesOnly)) {
+                    set.append(j);
+                    used[j] = true;
+                }
+            sets.append(set);
+        }
+        return sets;
+    }
+
+    static bool Matches(const TCard *a, const TCard *b, bool valuesOnly)
+    {
+        return a->Value() == b->Value() && (valuesOnly || a->Suit() == b->Suit());
+    }
+
+    TForm1 &Form;
+};
+
+// Counts the cards a window creates; a deal creates its table and a 52-card drawing deck.
+class CardCreationCounter : public QObject
+{
+public:
+    explicit CardCreationCounter(QWidget *window) { window->installEventFilter(this); }
+    int Created = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded &&
+            static_cast<QChildEvent *>(event)->child()->isWidgetType())
+            ++Created;
+        return false;
+    }
+};

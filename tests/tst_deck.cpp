@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+#include "cards/card.h"
+#include "cards/deck.h"
+#include "platform/random.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+using Identity = std::pair<int, int>;
+
+Identity IdentityOf(const TCard *card)
+{
+    return {card->Value(), static_cast<int>(card->Suit())};
+}
+
+QList<Identity> Identities(const TDeck &deck)
+{
+    QList<Identity> ids;
+    for (const TCard *card : deck.Cards)
+        ids.append(IdentityOf(card));
+    return ids;
+}
+
+QString Names(const TDeck &deck)
+{
+    QStringList names;
+    for (const TCard *card : deck.Cards)
+        names.append(card->ShowDeck() ? QStringLiteral("?") : card->PictureName());
+    return names.join(QLatin1Char(' '));
+}
+} // namespace
+
+class TstDeck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void countIsForcedIntoOneToFiftyTwo_data();
+    void countIsForcedIntoOneToFiftyTwo();
+    void cardsComeInValueThenSuitOrder();
+    void newDeckShowsOnlyItsLastCardFaceDown();
+    void shuffleRestacksEveryCardFaceDownAtTheOrigin_data();
+    void shuffleRestacksEveryCardFaceDownAtTheOrigin();
+    void shuffleIsAFunctionOfTheSeed();
+    void shuffleDrawsCardsLandingOnEvenPlacesAtTheLeftEdge();
+    void destroyingTheDeckHidesItsCardsAtOnceAndDeletesThemLater();
+
+private:
+    QWidget *FWindow = nullptr;
+};
+
+void TstDeck::init()
+{
+    FWindow = new QWidget;
+    FWindow->resize(784, 564);
+    FWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+}
+
+void TstDeck::cleanup()
+{
+    delete FWindow;
+}
+
+void TstDeck::countIsForcedIntoOneToFiftyTwo_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("count");
+    QTest::newRow("sixty") << 60 << 52;
+    QTest::newRow("full") << 52 << 52;
+    QTest::newRow("six") << 6 << 6;
+    QTest::newRow("one") << 1 << 1;
+    QTest::newRow("zero") << 0 << 1;
+    QTest::newRow("negative") << -3 << 1;
+}
+
+void TstDeck::countIsForcedIntoOneToFiftyTwo()
+{
+    QFETCH(int, requested);
+    QFETCH(int, count);
+    TDeck deck(FWindow, QPoint(10, 10), requested);
+    QCOMPARE(deck.Count, count);
+    QCOMPARE(deck.Cards.size(), count);
+    QCOMPARE(deck.TopIndex, 0);
+    QCOMPARE(deck.Origin, QPoint(10, 10));
+    if (count == 1)
+        QCOMPARE(deck.Cards[0]->PictureName(), QStringLiteral("STD1"));
+}
+
+void TstDeck::cardsComeInValueThenSuitOrder()
+{
+    TDeck six(FWindow, QPoint(10, 10), 6);
+    six.Cards.last()->SetShowDeck(false);
+    QCOMPARE(Names(six), QStringLiteral("S1 D1 C1 H1 S2 D2"));
+
+    TDeck full(FWindow, QPoint(10, 10), 52);
+    QCOMPARE(IdentityOf(full.Cards[51]), Identity(13, int(TCardSuit::Hearts)));
+    for (int k = 0; k < 52; ++k)
+        QCOMPARE(IdentityOf(full.Cards[k]), Identity(k / 4 + 1, k % 4));
+}
+
+void TstDeck::newDeckShowsOnlyItsLastCardFaceDown()
+{
+    TDeck deck(FWindow, QPoint(30, 40), 6);
+    for (int k = 0; k < deck.Count; ++k) {
+        const bool last = k == deck.Count - 1;
+        QCOMPARE(deck.Cards[k]->isVisible(), last);
+        QCOMPARE(deck.Cards[k]->ShowDeck(), last);
+        QCOMPARE(deck.Cards[k]->pos(), QPoint(30, 40));
+        QCOMPARE(deck.Cards[k]->parentWidget(), FWindow);
+    }
+}
+
+void TstDeck::shuffleRestacksEveryCardFaceDownAtTheOrigin_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one card") << 1;
+    QTest::newRow("two cards") << 2;
+    QTest::newRow("six cards") << 6;
+    QTest::newRow("full deck") << 52;
+}
+
+void TstDeck::shuffleRestacksEveryCardFaceDownAtTheOrigin()
+{
+    QFETCH(int, count);
+    Platform::SeedRandom(7);
+    TDeck deck(FWindow, QPoint(10, 10), count);
+    QList<Identity> before = Identities(deck);
+    deck.Shuffle();
+    QList<Identity> after = Identities(deck);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    QCOMPARE(after, before);
+    QCOMPARE(deck.TopIndex, count - 1);
+    for (const TCard *card : deck.Cards) {
+        QVERIFY(card->isVisible());
+        QVERIFY(card->ShowDeck());
+        QCOMPARE(card->pos(), QPoint(10, 10));
+    }
+    // The card at the highest index lies on top of the stack.
+    QCOMPARE(FWindow->childAt(20, 20), deck.Cards.last());
+}
+
+void TstDeck::shuffleIsAFunctionOfTheSeed()
+{
+    Platform::SeedRandom(2026);
+    TDeck deck(FWindow, QPoint(10, 10), 8);
+    deck.Shuffle();
+    for (TCard *card : deck.Cards)
+        card->SetShowDeck(false);
+    QCOMPARE(Names(deck), QStringLiteral("C2 S1 D2 D1 H1 H2 S2 C1"));
+}
+
+void TstDeck::shuffleDrawsCardsLandingOnEvenPlacesAtTheLeftEdge()
+{
+    Platform::SeedRandom(11);
+    TDeck deck(FWindow, QPoint(100, 10), 12);
+    QList<std::pair<int, int>> drawn; // place and x of each drawing while the shuffle runs
+    for (TCard *card : deck.Cards)
+        connect(card, &TCard::OnPaint, this, [&, card] {
+            drawn.append({int(deck.Cards.indexOf(card)), card->x()});
+        });
+    deck.Shuffle();
+    QVERIFY(!drawn.isEmpty());
+    for (const auto &[place, x] : drawn)
+        QCOMPARE(x, place % 2 == 0 ? 8 : 100);
+}
+
+void TstDeck::destroyingTheDeckHidesItsCardsAtOnceAndDeletesThemLater()
+{
+    auto *deck = new TDeck(FWindow, QPoint(10, 10), 5);
+    deck->Shuffle();
+    QList<QPointer<TCard>> cards;
+    for (TCard *card : deck->Cards)
+        cards.append(card);
+    delete deck;
+    for (const QPointer<TCard> &card : cards) {
+        QVERIFY(card);
+        QVERIFY(!card->isVisible());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<TCard> &card : cards)
+        QVERIFY(!card);
+}
+
+QTEST_MAIN(TstDeck)
+#include "tst_deck.moc"
