@@ -19,9 +19,9 @@ struct Placement
 
 // In a 128 unit square; both cards keep their 71 x 96 proportions.
 constexpr qreal IconUnits = 128.0;
-constexpr qreal CardScale = 1.02;
-constexpr Placement BackCard{40.0, 66.0, -14.0};
-constexpr Placement FaceCard{86.0, 64.0, 12.0};
+constexpr qreal CardScale = 0.9;
+constexpr Placement BackCard{44.5, 64.0, -14.0};
+constexpr Placement FaceCard{83.5, 64.0, 12.0};
 
 void place(QPainter &p, const Placement &at)
 {

@@ -192,11 +192,12 @@ void drawFishes1(QPainter &p)
                      QColor(20, 30, 60));
         }
     }
+    // Bubbles rise between the rows, never across a fish.
     p.setPen(QPen(QColor(200, 235, 255), 0.7));
     p.setBrush(Qt::NoBrush);
-    Scatter scatter(7);
-    for (int i = 0; i < 10; ++i)
-        p.drawEllipse(QPointF(scatter.next(8, 63), scatter.next(20, 88)), 1.0, 1.0);
+    for (QPointF b : {QPointF(58, 32), QPointF(60, 28.5), QPointF(10, 47), QPointF(12, 43.5),
+                      QPointF(58, 62), QPointF(61, 58.5), QPointF(11, 77), QPointF(60, 87)})
+        p.drawEllipse(b, 1.0, 1.0);
 }
 
 void drawFishes2(QPainter &p)
@@ -585,6 +586,7 @@ void drawCastle(QPainter &p)
     // Soft clouds stay near the top corners, away from the centre.
     for (QPointF c : {QPointF(13, 13), QPointF(56, 11)}) {
         QPainterPath cloud;
+        cloud.setFillRule(Qt::WindingFill);
         cloud.addEllipse(c, 5, 2.6);
         cloud.addEllipse(c + QPointF(3, -1.6), 3.2, 2.4);
         cloud.addEllipse(c + QPointF(-3, -0.8), 2.6, 2.0);
@@ -614,8 +616,8 @@ void drawHand(QPainter &p)
     for (int i = 0; i < 4; ++i)
         hand.addRoundedRect(QRectF(fingerX[i], fingerTop[i], 5.6, 54 - fingerTop[i]), 2.8, 2.8);
     QTransform thumb;
-    thumb.translate(47, 58);
-    thumb.rotate(-40);
+    thumb.translate(45, 63);
+    thumb.rotate(42);
     QPainterPath thumbPath;
     thumbPath.addRoundedRect(QRectF(-3, -17, 6.2, 20), 3.1, 3.1);
     hand.addPath(thumb.map(thumbPath));
@@ -623,9 +625,10 @@ void drawHand(QPainter &p)
     fillPath(p, hand, skin);
     stroke(p, hand, line, 1.1);
     QPainterPath creases;
+    // The union loses the gaps between fingers, so draw them back in.
     for (int i = 1; i < 4; ++i) {
-        creases.moveTo(fingerX[i] - 0.3, 46);
-        creases.lineTo(fingerX[i] - 0.3, 42);
+        creases.moveTo(fingerX[i] - 0.3, qMax(fingerTop[i - 1], fingerTop[i]) + 3.5);
+        creases.lineTo(fingerX[i] - 0.3, 47);
     }
     creases.moveTo(28, 58);
     creases.quadTo(35, 61, 43, 55);

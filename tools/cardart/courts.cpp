@@ -94,9 +94,9 @@ void drawRobe(QPainter &p, Suit suit, int rank)
     // Collars tell the ranks apart from a distance too: ermine, necklace, plain band.
     if (rank == 13) {
         QPainterPath ermine;
-        ermine.moveTo(24.0, 34.5);
-        ermine.cubicTo(27.0, 31.5, 44.0, 31.5, 47.0, 34.5);
-        ermine.cubicTo(44.0, 38.8, 27.0, 38.8, 24.0, 34.5);
+        ermine.moveTo(25.0, 34.0);
+        ermine.cubicTo(28.0, 31.8, 43.0, 31.8, 46.0, 34.0);
+        ermine.cubicTo(43.0, 37.0, 28.0, 37.0, 25.0, 34.0);
         ermine.closeSubpath();
         fill(p, ermine, Colour::Paper);
         p.setPen(QPen(Colour::Gold, 0.8));
@@ -104,8 +104,8 @@ void drawRobe(QPainter &p, Suit suit, int rank)
         p.drawPath(ermine);
         p.setPen(Qt::NoPen);
         p.setBrush(Colour::Black);
-        for (qreal x : {28.0, 32.0, 39.0, 43.0})
-            p.drawRect(QRectF(x - 0.5, 34.0, 1.0, 1.6));
+        for (qreal x : {29.0, 42.0})
+            p.drawRect(QRectF(x - 0.5, 33.6, 1.0, 1.4));
     } else if (rank == 12) {
         QPainterPath neckline;
         neckline.moveTo(29.5, 32.4);
@@ -243,11 +243,17 @@ void drawJackCap(QPainter &p, Suit suit)
 {
     // The feather sweeps back over the cap, clear of the sword and the frame pip.
     QPainterPath feather;
-    feather.moveTo(36.0, 16.0);
-    feather.cubicTo(33.0, 11.5, 29.0, 10.8, 25.5, 11.6);
-    feather.cubicTo(28.5, 12.6, 31.0, 14.5, 32.5, 17.0);
+    feather.moveTo(37.0, 16.5);
+    feather.cubicTo(34.5, 11.5, 30.0, 9.8, 24.8, 11.0);
+    feather.cubicTo(26.5, 14.8, 30.5, 17.5, 34.0, 18.5);
     feather.closeSubpath();
     fill(p, feather, Colour::Gold);
+    QPainterPath quill;
+    quill.moveTo(35.5, 17.0);
+    quill.cubicTo(32.5, 13.5, 29.0, 12.0, 25.5, 11.3);
+    p.setPen(QPen(Colour::GoldDark, 0.7));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(quill);
     QPainterPath cap;
     cap.moveTo(28.2, 20.4);
     cap.cubicTo(27.6, 14.0, 42.6, 13.6, 43.2, 19.2);

@@ -78,39 +78,40 @@ std::vector<QPointF> pipLayout(int rank)
 void drawAce(QPainter &p, Suit suit)
 {
     if (suit != Suit::Spades) {
-        drawSuit(p, suit, CardCentre, 30);
+        drawSuit(p, suit, CardCentre, suit == Suit::Diamonds ? 33 : 30);
         return;
     }
-    // The ace of spades carries the deck's ornament: a ringed spade with a gold heart line.
+    // The ace of spades carries the deck's ornament: a gold-ringed medallion behind a large
+    // spade, with a gold spade inlaid.
     p.save();
-    p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Colour::Black, 1.0));
-    p.drawEllipse(CardCentre, 21.5, 26.5);
-    p.setPen(QPen(Colour::Gold, 1.4));
-    p.drawEllipse(CardCentre, 19.5, 24.5);
-    for (int i = 0; i < 12; ++i) {
-        p.save();
-        p.translate(CardCentre);
-        p.rotate(i * 30);
-        p.scale(1.0, 26.5 / 21.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Colour::Black);
-        p.drawEllipse(QPointF(0, -21.5), 1.3, 1.3);
-        p.restore();
+    p.setBrush(QColor(255, 246, 214));
+    p.drawEllipse(CardCentre, 22.0, 27.0);
+    p.setPen(QPen(Colour::Gold, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(CardCentre, 19.8, 24.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::Blue);
+    for (QPointF at : {QPointF(0, -27.0), QPointF(0, 27.0), QPointF(-22.0, 0), QPointF(22.0, 0)}) {
+        QPainterPath gem;
+        gem.moveTo(CardCentre + at + QPointF(0, -2.6));
+        gem.lineTo(CardCentre + at + QPointF(2.0, 0));
+        gem.lineTo(CardCentre + at + QPointF(0, 2.6));
+        gem.lineTo(CardCentre + at + QPointF(-2.0, 0));
+        gem.closeSubpath();
+        p.drawPath(gem);
     }
     p.restore();
     const QPointF centre = CardCentre + QPointF(0, 0.5);
-    drawSuit(p, Suit::Spades, centre, 33);
+    drawSuit(p, Suit::Spades, centre, 34);
     p.save();
-    p.translate(centre);
-    QPainterPath inner = suitPath(Suit::Spades, 33);
+    p.translate(centre + QPointF(0, -2.0));
+    p.scale(0.7, 0.7);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Colour::Gold, 1.2));
-    p.scale(0.72, 0.72);
-    p.translate(0, -2.2);
-    p.drawPath(inner);
+    p.setPen(QPen(Colour::Gold, 1.5));
+    p.drawPath(suitPath(Suit::Spades, 34));
     p.restore();
-    drawSuit(p, Suit::Spades, CardCentre + QPointF(0, -2.5), 8, false, Colour::Gold);
+    drawSuit(p, Suit::Spades, CardCentre + QPointF(0, -2.0), 9, false, Colour::Gold);
 }
 
 } // namespace

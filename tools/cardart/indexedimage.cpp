@@ -52,6 +52,53 @@ QList<QRgb> greedy(const Counted &colours, int threshold, int limit)
     return chosen;
 }
 
+// Weighted k-means spends the entries where pixels are (smooth skies get every step), then each
+// entry snaps to the most used real colour of its cluster so flat design colours stay exact.
+QList<QRgb> refine(const Counted &colours, QList<QRgb> palette)
+{
+    const int k = int(palette.size());
+    std::vector<int> owner(colours.size(), 0);
+    for (int round = 0; round < 12; ++round) {
+        std::vector<double> sum(size_t(k) * 3, 0.0);
+        std::vector<double> weight(size_t(k), 0.0);
+        for (size_t i = 0; i < colours.size(); ++i) {
+            const QRgb rgb = colours[i].first;
+            int best = 0;
+            for (int c = 1; c < k; ++c)
+                if (distance(palette[c], rgb) < distance(palette[best], rgb))
+                    best = c;
+            owner[i] = best;
+            const double w = colours[i].second;
+            sum[size_t(best) * 3] += w * qRed(rgb);
+            sum[size_t(best) * 3 + 1] += w * qGreen(rgb);
+            sum[size_t(best) * 3 + 2] += w * qBlue(rgb);
+            weight[size_t(best)] += w;
+        }
+        for (int c = 0; c < k; ++c) {
+            if (weight[size_t(c)] == 0)
+                continue;
+            const auto mean = [&](int channel) {
+                return qBound(0, qRound(sum[size_t(c) * 3 + channel] / weight[size_t(c)]), 255);
+            };
+            palette[c] = qRgb(mean(0), mean(1), mean(2));
+        }
+    }
+    // Colours are sorted by use, so the first member met in each cluster is its most used.
+    QList<QRgb> snapped(k, 0);
+    std::vector<bool> seen(size_t(k), false);
+    for (size_t i = 0; i < colours.size(); ++i) {
+        if (!seen[size_t(owner[i])]) {
+            seen[size_t(owner[i])] = true;
+            snapped[owner[i]] = colours[i].first;
+        }
+    }
+    QList<QRgb> result;
+    for (int c = 0; c < k; ++c)
+        if (seen[size_t(c)] && !result.contains(snapped[c]))
+            result.append(snapped[c]);
+    return result;
+}
+
 } // namespace
 
 QList<QRgb> choosePalette(const QImage &picture, int maxColours)
@@ -63,7 +110,7 @@ QList<QRgb> choosePalette(const QImage &picture, int maxColours)
             all.append(entry.first);
         return all;
     }
-    // Smallest spacing that still fits: every skipped colour is within it of a kept one.
+    // Start from the smallest spacing that fits: every skipped colour is near a kept one.
     int low = 0;
     int high = 9 * 255 * 255 + 1;
     while (low < high) {
@@ -73,7 +120,7 @@ QList<QRgb> choosePalette(const QImage &picture, int maxColours)
         else
             low = mid + 1;
     }
-    return greedy(colours, low, maxColours);
+    return refine(colours, greedy(colours, low, maxColours));
 }
 
 QImage toIndexed(const QImage &picture, const QList<QRgb> &palette, int tableSize)
