@@ -125,10 +125,18 @@ void TForm1::CreateControls()
 
 void TForm1::ConnectControls()
 {
-    connect(NewGameBtn, &QPushButton::clicked, this, [this] { NewGameBtnClick(NewGameBtn); });
-    connect(PlayerGrp, &TRadioGroup::Click, this, &TForm1::NewGameBtnClick);
-    connect(MatchTypeGrp, &TRadioGroup::Click, this, &TForm1::NewGameBtnClick);
-    connect(CardsGrp, &TRadioGroup::Click, this, &TForm1::CardsGrpClick);
+    // A setting changed before the first show needs no deal of its own: the first deal reads it.
+    const auto afterFirstDeal = [this](void (TForm1::*handler)(QObject *)) {
+        return [this, handler](QObject *sender) {
+            if (FCurrentDeck)
+                (this->*handler)(sender);
+        };
+    };
+    connect(NewGameBtn, &QPushButton::clicked, this,
+            [handler = afterFirstDeal(&TForm1::NewGameBtnClick), this] { handler(NewGameBtn); });
+    connect(PlayerGrp, &TRadioGroup::Click, this, afterFirstDeal(&TForm1::NewGameBtnClick));
+    connect(MatchTypeGrp, &TRadioGroup::Click, this, afterFirstDeal(&TForm1::NewGameBtnClick));
+    connect(CardsGrp, &TRadioGroup::Click, this, afterFirstDeal(&TForm1::CardsGrpClick));
     connect(PairsEdt, &QSpinBox::valueChanged, this, [this] { PairsEdtChange(PairsEdt); });
     connect(StaticText1, &TStaticText::Click, this, &TForm1::StaticText1Click);
 }

@@ -4,7 +4,7 @@
 
 matchora_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     fonts-liberation
     xvfb xauth xdotool x11-utils imagemagick
     libbenchmark-dev
