@@ -80,15 +80,7 @@ void drawStd1(QPainter &p)
     const QColor blue(30, 70, 160);
     const QColor light(130, 170, 230);
     p.fillRect(Inner, blue);
-    // 45 degree lines through pixel centres stay crisp at both sizes.
-    QPainterPath hatch;
-    for (qreal k = -96; k < 140; k += 6) {
-        hatch.moveTo(k, 0);
-        hatch.lineTo(k + 100, 100);
-        hatch.moveTo(k, 100);
-        hatch.lineTo(k + 100, 0);
-    }
-    stroke(p, hatch, light, 1.0, Qt::FlatCap);
+    stroke(p, std1Hatch(), light, 1.0, Qt::FlatCap);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 250, 255));
     for (qreal y = 4; y < 96; y += 6)
@@ -640,6 +632,19 @@ void drawHand(QPainter &p)
 }
 
 } // namespace
+
+QPainterPath std1Hatch()
+{
+    // 45 degree lines through pixel centres stay crisp at both sizes.
+    QPainterPath hatch;
+    for (qreal k = -96; k < 140; k += 6) {
+        hatch.moveTo(k, 0);
+        hatch.lineTo(k + 100, 100);
+        hatch.moveTo(k, 100);
+        hatch.lineTo(k + 100, 0);
+    }
+    return hatch;
+}
 
 QStringList backNames()
 {
