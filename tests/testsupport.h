@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cards/card.h"
+#include "cards/cardpictures.h"
 #include "game/form1.h"
 #include "platform/pause.h"
 #include "platform/radiogroup.h"

@@ -71,3 +71,26 @@ xs_pixel() {
 xs_click() {
     xdotool mousemove --window "$XS_WINDOW" "$1" "$2" click 1
 }
+
+# Top-left corner, in window coordinates, of the card at a table index.
+xs_card_x() { echo $((10 + $1 % 10 * 76)); }
+xs_card_y() { echo $((10 + $1 / 10 * 101)); }
+
+# Cuts the card at a table index out of a screenshot into a file.
+xs_card_crop() {
+    local shot=$1 index=$2 out=$3
+    convert "$shot" -crop "71x96+$((XS_X + $(xs_card_x "$index")))+$((XS_Y + $(xs_card_y "$index")))" +repage "$out"
+}
+
+# Succeeds when two pictures have the same pixels.
+xs_same() {
+    local differing
+    differing=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    [ "$differing" = "0" ]
+}
+
+# Succeeds when every pixel of a picture has the table colour.
+xs_all_table() {
+    [ "$(convert "$1" -unique-colors -depth 8 txt:- | tail -n +2 | wc -l)" -eq 1 ] &&
+        convert "$1" -unique-colors -depth 8 txt:- | grep -q "(255,255,221)"
+}

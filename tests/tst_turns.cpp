@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: MIT
+#include "platform/random.h"
+#include "testsupport.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <qpa/qwindowsysteminterface.h>
+
+Q_DECLARE_METATYPE(TCardSuit)
+
+class TstTurns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void releasesOtherThanLeftOnFaceDownCardsAreIgnored_data();
+    void releasesOtherThanLeftOnFaceDownCardsAreIgnored();
+    void cardAlreadyUpCannotCountTwice();
+    void pairMatchFollowsTheMatchType_data();
+    void pairMatchFollowsTheMatchType();
+    void tripletNeedsAllThreeCards_data();
+    void tripletNeedsAllThreeCards();
+    void foundSetStaysOnViewDuringThePauseThenLeaves();
+    void missedSetShowsItsFacesDuringThePauseThenTurnsBack();
+    void pauseLastsOneTenthSecondPerCard_data();
+    void pauseLastsOneTenthSecondPerCard();
+    void twoPlayersPassTheTurnOnAMissAndKeepItOnAMatch();
+    void onePlayerGameEndsWithTheGuessCountAndANewDeal();
+    void twoPlayerGameNamesTheWinner_data();
+    void twoPlayerGameNamesTheWinner();
+    void realPauseKeepsPaintingAndHoldsInputUntilItEnds();
+
+private:
+    void Deal(int players, int cardsItem, int matchItem, int sets);
+    void Turn(const QList<int> &indices);
+    void SetCard(int index, int value, TCardSuit suit);
+
+    TForm1 *FForm = nullptr;
+    FormDriver *FDriver = nullptr;
+    PauseRecorder *FPauses = nullptr;
+    MessageBoxAnswerer *FAnswerer = nullptr;
+};
+
+void TstTurns::init()
+{
+    FPauses = new PauseRecorder;
+    FAnswerer = new MessageBoxAnswerer;
+    FForm = new TForm1;
+    FDriver = new FormDriver(*FForm);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+}
+
+void TstTurns::cleanup()
+{
+    delete FDriver;
+    delete FForm;
+    delete FAnswerer;
+    delete FPauses;
+}
+
+void TstTurns::Deal(int players, int cardsItem, int matchItem, int sets)
+{
+    FDriver->Choose("PlayerGrp", players - 1);
+    FDriver->Choose("CardsGrp", cardsItem);
+    FDriver->Choose("MatchTypeGrp", matchItem);
+    FDriver->Sets()->setValue(sets);
+    Platform::SeedRandom(4242);
+    FDriver->NewGame();
+}
+
+void TstTurns::Turn(const QList<int> &indices)
+{
+    for (int index : indices)
+        FDriver->Release(FDriver->Card(index));
+}
+
+void TstTurns::SetCard(int index, int value, TCardSuit suit)
+{
+    FDriver->Card(index)->SetValue(value);
+    FDriver->Card(index)->SetSuit(suit);
+}
+
+void TstTurns::releasesOtherThanLeftOnFaceDownCardsAreIgnored_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TstTurns::releasesOtherThanLeftOnFaceDownCardsAreIgnored()
+{
+    QFETCH(Qt::MouseButton, button);
+    FDriver->Release(FDriver->Card(0), button);
+    QVERIFY(FDriver->Card(0)->ShowDeck());
+    QCOMPARE(FForm->GameState().TurnedCount, 0);
+    FDriver->Release(FDriver->Card(1));
+    FDriver->Release(FDriver->Card(2), button);
+    QVERIFY(FDriver->Card(2)->ShowDeck());
+    QCOMPARE(FForm->GameState().TurnedCount, 1);
+    QCOMPARE(FForm->GameState().Guesses[1], 0);
+}
+
+void TstTurns::cardAlreadyUpCannotCountTwice()
+{
+    FDriver->Release(FDriver->Card(4));
+    FDriver->Release(FDriver->Card(4));
+    QCOMPARE(FForm->GameState().TurnedCount, 1);
+    QCOMPARE(FForm->GameState().Guesses[1], 0);
+    QVERIFY(FPauses->Requested.isEmpty());
+}
+
+void TstTurns::pairMatchFollowsTheMatchType_data()
+{
+    QTest::addColumn<int>("matchItem");
+    QTest::addColumn<int>("secondValue");
+    QTest::addColumn<TCardSuit>("secondSuit");
+    QTest::addColumn<bool>("match");
+    QTest::newRow("values only, other suit") << 1 << 7 << TCardSuit::Spades << true;
+    QTest::newRow("values only, other value") << 1 << 8 << TCardSuit::Hearts << false;
+    QTest::newRow("values and suits, other suit") << 0 << 7 << TCardSuit::Spades << false;
+    QTest::newRow("values and suits, same card") << 0 << 7 << TCardSuit::Hearts << true;
+    QTest::newRow("values and suits, other value") << 0 << 8 << TCardSuit::Hearts << false;
+}
+
+void TstTurns::pairMatchFollowsTheMatchType()
+{
+    QFETCH(int, matchItem);
+    QFETCH(int, secondValue);
+    QFETCH(TCardSuit, secondSuit);
+    QFETCH(bool, match);
+    Deal(1, 0, matchItem, 10);
+    SetCard(0, 7, TCardSuit::Hearts);
+    SetCard(1, secondValue, secondSuit);
+    Turn({0, 1});
+    const TGameState &s = FForm->GameState();
+    QCOMPARE(s.Guesses[1], 1);
+    QCOMPARE(s.SetsFound[1], match ? 1 : 0);
+    QCOMPARE(FDriver->Text("Score1Lbl"), match ? QStringLiteral("1 of 1") : QStringLiteral("0 of 1"));
+    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
+    for (int i : {0, 1}) {
+        QCOMPARE(FDriver->Card(i)->isVisible(), !match);
+        QCOMPARE(FDriver->Card(i)->ShowDeck(), !match);
+    }
+    QCOMPARE(s.TurnedCount, 0);
+    QCOMPARE(s.Selected[1], nullptr);
+}
+
+void TstTurns::tripletNeedsAllThreeCards_data()
+{
+    QTest::addColumn<int>("odd");   // the card of the three that differs, or -1
+    QTest::addColumn<bool>("match");
+    QTest::newRow("all three agree") << -1 << true;
+    QTest::newRow("first differs") << 0 << false;
+    QTest::newRow("second differs") << 1 << false;
+    QTest::newRow("third differs") << 2 << false;
+}
+
+void TstTurns::tripletNeedsAllThreeCards()
+{
+    QFETCH(int, odd);
+    QFETCH(bool, match);
+    Deal(1, 1, 0, 13);
+    for (int i = 0; i < 3; ++i)
+        SetCard(i, i == odd ? 5 : 9, TCardSuit::Clubs);
+    Turn({0, 1});
+    QCOMPARE(FForm->GameState().TurnedCount, 2);
+    QCOMPARE(FForm->GameState().Guesses[1], 0);
+    QVERIFY(!FDriver->Card(0)->ShowDeck() && !FDriver->Card(1)->ShowDeck());
+    QVERIFY(FPauses->Requested.isEmpty());
+    Turn({2});
+    QCOMPARE(FForm->GameState().Guesses[1], 1);
+    QCOMPARE(FForm->GameState().SetsFound[1], match ? 1 : 0);
+    QCOMPARE(FPauses->Requested.size(), 1);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(FDriver->Card(i)->isVisible(), !match);
+}
+
+void TstTurns::foundSetStaysOnViewDuringThePauseThenLeaves()
+{
+    const QList<int> set = FDriver->Sets(false).first();
+    bool seenDuringPause = false;
+    FPauses->During = [&] {
+        // Hidden, but not yet repainted: the window still shows both faces.
+        const QImage shot = FForm->screen()->grabWindow(FForm->winId()).toImage();
+        for (int index : set) {
+            const TCard *card = FDriver->Card(index);
+            QVERIFY(!card->ShowDeck());
+            const QImage face = shot.copy(card->geometry()).convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(face, CardPictures::Load(card->PictureName(), false));
+        }
+        seenDuringPause = true;
+    };
+    Turn(set);
+    QVERIFY(seenDuringPause);
+    QTest::qWait(20);
+    const QImage after = FForm->screen()->grabWindow(FForm->winId()).toImage();
+    for (int index : set) {
+        QVERIFY(!FDriver->Card(index)->isVisible());
+        QCOMPARE(after.pixelColor(FDriver->Card(index)->geometry().center()), QColor(255, 255, 221));
+    }
+}
+
+void TstTurns::missedSetShowsItsFacesDuringThePauseThenTurnsBack()
+{
+    const QList<QList<int>> sets = FDriver->Sets(false);
+    const QList<int> miss{sets[0][0], sets[1][0]};
+    QList<QString> shownDuringPause;
+    FPauses->During = [&] {
+        for (int index : miss)
+            shownDuringPause.append(FDriver->Card(index)->ShowDeck() ? "back" : "face");
+    };
+    Turn(miss);
+    QCOMPARE(shownDuringPause, (QList<QString>{"face", "face"}));
+    for (int index : miss) {
+        QVERIFY(FDriver->Card(index)->isVisible());
+        QVERIFY(FDriver->Card(index)->ShowDeck());
+    }
+}
+
+void TstTurns::pauseLastsOneTenthSecondPerCard_data()
+{
+    QTest::addColumn<int>("cardsItem");
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<int>("milliseconds");
+    QTest::newRow("10 pairs") << 0 << 10 << 2000;
+    QTest::newRow("20 pairs") << 0 << 20 << 4000;
+    QTest::newRow("13 triplets") << 1 << 13 << 3900;
+    QTest::newRow("2 pairs") << 0 << 2 << 400;
+}
+
+void TstTurns::pauseLastsOneTenthSecondPerCard()
+{
+    QFETCH(int, cardsItem);
+    QFETCH(int, sets);
+    QFETCH(int, milliseconds);
+    Deal(1, cardsItem, 0, sets);
+    const QList<QList<int>> found = FDriver->Sets(false);
+    QList<int> miss = found[0].mid(1);
+    miss.append(found[1][0]);
+    Turn(miss); // a miss
+    Turn(found[0]);   // a match
+    QCOMPARE(FPauses->Requested, (QList<int>{milliseconds, milliseconds}));
+}
+
+void TstTurns::twoPlayersPassTheTurnOnAMissAndKeepItOnAMatch()
+{
+    Deal(2, 0, 0, 10);
+    const QList<QList<int>> sets = FDriver->Sets(false);
+    Turn({sets[0][0], sets[1][0]});
+    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 2"));
+    QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0 of 1"));
+    QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("0"));
+    Turn(sets[2]);
+    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 2 plays again"));
+    QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("1 of 1"));
+    QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0 of 1"));
+    Turn({sets[0][0], sets[1][0]});
+    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
+    QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("1 of 2"));
+    const TGameState &s = FForm->GameState();
+    QCOMPARE(s.Guesses, (std::array<int, 3>{0, 1, 2}));
+    QCOMPARE(s.SetsFound, (std::array<int, 3>{0, 0, 1}));
+}
+
+void TstTurns::onePlayerGameEndsWithTheGuessCountAndANewDeal()
+{
+    Deal(1, 0, 0, 10);
+    const QList<QList<int>> sets = FDriver->Sets(false);
+    QString scoreAtGameOver;
+    FAnswerer->BeforeClose = [&] { scoreAtGameOver = FDriver->Text("Score1Lbl"); };
+    for (int i = 0; i < 5; ++i)
+        Turn({sets[i][0], sets[i + 1][0]});
+    QPointer<TCard> last = FDriver->Card(sets[9][1]);
+    for (const QList<int> &set : sets)
+        Turn(set);
+
+    QCOMPARE(FAnswerer->Texts,
+             QStringList{QStringLiteral("Game over\nYou found all card sets in 15 Guesses!")});
+    QCOMPARE(scoreAtGameOver, QStringLiteral("10 of 15"));
+    // The last set's pause is skipped: the new game is on the table at once.
+    QCOMPARE(FPauses->Requested.size(), 14);
+    QVERIFY(last && !last->isVisible());
+    const TGameState &s = FForm->GameState();
+    QCOMPARE(s.CardCount, 20);
+    QCOMPARE(s.Guesses[1], 0);
+    QCOMPARE(s.SetsFound[1], 0);
+    QCOMPARE(s.TurnedCount, 0);
+    for (const TCard *card : FDriver->Table())
+        QVERIFY(card->isVisible() && card->ShowDeck());
+    QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0"));
+    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
+    QTest::qWait(1);
+    QVERIFY(!last); // deleted once its own release had been handled
+}
+
+void TstTurns::twoPlayerGameNamesTheWinner_data()
+{
+    QTest::addColumn<int>("firstSets");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("6 to 4") << 6 << "Winner is Player 1";
+    QTest::newRow("4 to 6") << 4 << "Winner is Player 2";
+    QTest::newRow("5 to 5") << 5 << "Tie score - no winner!";
+}
+
+void TstTurns::twoPlayerGameNamesTheWinner()
+{
+    QFETCH(int, firstSets);
+    QFETCH(QString, result);
+    Deal(2, 0, 1, 10);
+    const QList<QList<int>> sets = FDriver->Sets(true);
+    QCOMPARE(sets.size(), 10);
+    for (int i = 0; i < firstSets; ++i)
+        Turn(sets[i]);
+    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1 plays again"));
+    // A miss hands the rest of the table to player 2.
+    Turn({sets[firstSets][0], sets[firstSets + 1][0]});
+    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 2"));
+    for (int i = firstSets; i < 10; ++i)
+        Turn(sets[i]);
+    QCOMPARE(FAnswerer->Texts, QStringList{QStringLiteral("Game over\n") + result});
+    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
+    QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0"));
+    QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("0"));
+    QVERIFY(FDriver->Control("Score2Lbl")->isVisible());
+}
+
+void TstTurns::realPauseKeepsPaintingAndHoldsInputUntilItEnds()
+{
+    delete FPauses; // the real pause
+    FPauses = nullptr;
+    Deal(1, 0, 0, 2); // 4 cards: a pause of 400 ms
+    const QList<QList<int>> sets = FDriver->Sets(false);
+    TCard *first = FDriver->Card(sets[0][0]);
+    TCard *second = FDriver->Card(sets[1][0]);
+    TCard *during = FDriver->Card(sets[1][1]);
+    QWindow *window = FForm->windowHandle();
+
+    bool facesShown = false;
+    bool heldDuringPause = false;
+    QTimer::singleShot(100, this, [&] {
+        const QImage shot = FForm->screen()->grabWindow(FForm->winId()).toImage();
+        facesShown = shot.copy(second->geometry()).convertToFormat(QImage::Format_RGB32) ==
+                     CardPictures::Load(second->PictureName(), false);
+        // A click that arrives through the window system while the pause runs.
+        const QPointF at = during->geometry().center();
+        QWindowSystemInterface::handleMouseEvent(window, at, window->mapToGlobal(at),
+                                                 Qt::LeftButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent(window, at, window->mapToGlobal(at),
+                                                 Qt::NoButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonRelease);
+    });
+    QTimer::singleShot(250, this, [&] { heldDuringPause = during->ShowDeck(); });
+
+    QElapsedTimer clock;
+    clock.start();
+    Turn({sets[0][0], sets[1][0]});
+    QVERIFY(clock.elapsed() >= 390);
+    QVERIFY(facesShown);
+    QVERIFY(heldDuringPause);
+    QVERIFY(first->ShowDeck() && second->ShowDeck());
+    // Afterwards the held click turns its card, against the table as it now stands.
+    QTRY_VERIFY(!during->ShowDeck());
+    QCOMPARE(FForm->GameState().TurnedCount, 1);
+}
+
+QTEST_MAIN(TstTurns)
+#include "tst_turns.moc"
