@@ -2,6 +2,8 @@
 #include "indexedimage.h"
 
 #include <algorithm>
+#include <QDataStream>
+#include <QFile>
 #include <QHash>
 #include <utility>
 #include <vector>
@@ -149,9 +151,42 @@ QImage toIndexed(const QImage &picture, const QList<QRgb> &palette, int tableSiz
     return indexed;
 }
 
+// Written by hand because Qt's writer leaves the row padding uninitialised, which made every
+// run produce different bytes.
 bool saveBmp(const QImage &indexed, const QString &path)
 {
-    return indexed.save(path, "BMP");
+    const int colours = indexed.colorCount();
+    const int bits = colours <= 16 ? 4 : 8;
+    const int width = indexed.width();
+    const int height = indexed.height();
+    const int rowBytes = (width * bits + 31) / 32 * 4;
+    const quint32 offset = 14 + 40 + 4 * colours;
+    const quint32 fileSize = offset + quint32(rowBytes * height);
+
+    QByteArray bmp;
+    QDataStream out(&bmp, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << fileSize << quint16(0) << quint16(0) << offset;
+    out << quint32(40) << qint32(width) << qint32(height) // positive height: bottom-up rows
+        << quint16(1) << quint16(bits) << quint32(0)      // one plane, no compression
+        << quint32(rowBytes * height) << qint32(3780) << qint32(3780) // 96 dpi
+        << quint32(colours) << quint32(colours);
+    for (QRgb c : indexed.colorTable())
+        out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(0);
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(rowBytes, '\0');
+        const uchar *line = indexed.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            if (bits == 8)
+                row[x] = char(line[x]);
+            else
+                row[x / 2] = char(uchar(row[x / 2]) | (x % 2 == 0 ? line[x] << 4 : line[x]));
+        }
+        out.writeRawData(row.constData(), rowBytes);
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bmp) == bmp.size();
 }
 
 } // namespace CardArt

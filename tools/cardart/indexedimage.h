@@ -14,9 +14,10 @@ namespace CardArt {
 QList<QRgb> choosePalette(const QImage &picture, int maxColours);
 
 // Maps every pixel to its nearest palette entry and pads the table to tableSize entries,
-// which also fixes the bits per pixel Qt's BMP writer picks (16 entries or fewer: 4 bits).
+// which also fixes the bits per pixel saveBmp writes (16 entries or fewer: 4 bits).
 QImage toIndexed(const QImage &picture, const QList<QRgb> &palette, int tableSize);
 
+// Uncompressed, bottom-up BMP with a 40 byte header and the full colour table.
 bool saveBmp(const QImage &indexed, const QString &path);
 
 } // namespace CardArt
