@@ -3,10 +3,9 @@
 
 #include "cards/cardpictures.h"
 
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <algorithm>
 
 TCard::TCard(QWidget *owner) : QWidget(owner)
 {
@@ -53,8 +52,8 @@ void TCard::paintEvent(QPaintEvent *)
 void TCard::Paint()
 {
     const qreal scale = devicePixelRatioF();
-    const QImage &picture = FShowDeck ? CardPictures::Back(FDeckType, scale)
-                                      : CardPictures::Face(FSuit, FValue, scale);
+    const QImage &picture =
+        FShowDeck ? CardPictures::Back(FDeckType, scale) : CardPictures::Face(FSuit, FValue, scale);
     QPainter painter(this);
     painter.drawImage(0, 0, picture);
     painter.end();

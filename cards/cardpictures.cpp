@@ -17,9 +17,9 @@ static void InitCardResources()
 
 namespace CardPictures {
 namespace {
-constexpr std::array<const char *, BackCount> BackNames = {
-    "STD1",   "STD2", "FISHES1", "FISHES2", "BEACH",  "LEAVES1",
-    "LEAVES2", "ROBOT", "ROSES",  "SHELL",   "CASTLE", "HAND"};
+constexpr std::array<const char *, BackCount> BackNames = {"STD1",  "STD2",    "FISHES1", "FISHES2",
+                                                           "BEACH", "LEAVES1", "LEAVES2", "ROBOT",
+                                                           "ROSES", "SHELL",   "CASTLE",  "HAND"};
 constexpr char SuitLetters[] = "SDCH";
 
 constexpr int FaceCount = SuitCount * ValueCount;
@@ -67,7 +67,8 @@ const QImage &Back(TDecks deck, qreal scale)
 QImage Load(const QString &name, bool doubleSize)
 {
     InitCardResources();
-    QImage image(QStringLiteral(":/cards/") + name + (doubleSize ? QStringLiteral("@2x") : QString()));
+    QImage image(QStringLiteral(":/cards/") + name +
+                 (doubleSize ? QStringLiteral("@2x") : QString()));
     if (image.isNull())
         return image;
     // One fixed opaque format blits straight onto the window without conversion.

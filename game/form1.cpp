@@ -71,7 +71,8 @@ void TForm1::CreateControls()
     Label1->setWordWrap(true);
     Label1->resize(Label1->width(), Label1->heightForWidth(Label1->width()));
 
-    Label2 = Place(new QLabel(QStringLiteral("Number of Sets"), this), "Label2", {504, 440, 113, 17});
+    Label2 =
+        Place(new QLabel(QStringLiteral("Number of Sets"), this), "Label2", {504, 440, 113, 17});
     Label2->setWordWrap(true);
 
     TurnLbl = Place(new QLabel(this), "TurnLbl", {16, 416, 67, 19});
@@ -84,8 +85,8 @@ void TForm1::CreateControls()
     Score2Lbl = Place(new QLabel(this), "Score2Lbl", {680, 512, 9, 18});
     SetLabelText(Score2Lbl, QStringLiteral("0"));
 
-    NewGameBtn = Place(new QPushButton(QStringLiteral("New game"), this), "NewGameBtn",
-                       {16, 512, 105, 25});
+    NewGameBtn =
+        Place(new QPushButton(QStringLiteral("New game"), this), "NewGameBtn", {16, 512, 105, 25});
     PlayerGrp = Place(new TRadioGroup(QStringLiteral("Number of players"),
                                       {QStringLiteral("1"), QStringLiteral("2")}, 2, this),
                       "PlayerGrp", {624, 440, 137, 49});
@@ -105,15 +106,16 @@ void TForm1::CreateControls()
     blue.setColor(QPalette::WindowText, Qt::blue);
     StaticText1->setPalette(blue);
 
-    CardsGrp = Place(new TRadioGroup(QStringLiteral("Cards per set"),
-                                     {QStringLiteral("Pairs"), QStringLiteral("Triplets")}, 1, this),
-                     "CardsGrp", {192, 440, 113, 73});
+    CardsGrp =
+        Place(new TRadioGroup(QStringLiteral("Cards per set"),
+                              {QStringLiteral("Pairs"), QStringLiteral("Triplets")}, 1, this),
+              "CardsGrp", {192, 440, 113, 73});
     CardsGrp->SetItemIndex(0);
-    MatchTypeGrp = Place(new TRadioGroup(QStringLiteral("Match type"),
-                                         {QStringLiteral("Vaues and Suits"),
-                                          QStringLiteral("Values only")},
-                                         1, this),
-                         "MatchTypeGrp", {328, 440, 153, 73});
+    MatchTypeGrp =
+        Place(new TRadioGroup(QStringLiteral("Match type"),
+                              {QStringLiteral("Vaues and Suits"), QStringLiteral("Values only")}, 1,
+                              this),
+              "MatchTypeGrp", {328, 440, 153, 73});
     MatchTypeGrp->SetItemIndex(0);
 
     setTabOrder(NewGameBtn, PlayerGrp);
@@ -264,8 +266,7 @@ int TForm1::PauseMilliseconds() const
     return FGameState.CardCount * PausePerCard;
 }
 
-void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers,
-                         QPoint)
+void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint)
 {
     auto *card = qobject_cast<TCard *>(sender);
     if (!card || !card->ShowDeck() || button != Qt::LeftButton)

@@ -3,10 +3,9 @@
 
 #include "cards/deck.h"
 
-#include <QWidget>
-
 #include <array>
 #include <memory>
+#include <QWidget>
 
 class QLabel;
 class QPushButton;

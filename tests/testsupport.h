@@ -7,6 +7,7 @@
 #include "platform/pause.h"
 #include "platform/radiogroup.h"
 
+#include <functional>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -15,8 +16,6 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-
-#include <functional>
 
 // Replaces the pause while alive and keeps the lengths it was asked for; it never sleeps.
 class PauseRecorder
@@ -28,8 +27,7 @@ public:
               if (During)
                   During();
           }))
-    {
-    }
+    {}
     ~PauseRecorder() { Platform::SetPauseFunction(FPrevious); }
     PauseRecorder(const PauseRecorder &) = delete;
     PauseRecorder &operator=(const PauseRecorder &) = delete;
@@ -105,7 +103,8 @@ public:
                 continue;
             QList<int> set{i};
             used[i] = true;
-            for (int j = i + 1; j < Table().size() && set.size() < Form.GameState().CardsPerSet; ++j)
+            for (int j = i + 1; j < Table().size() && set.size() < Form.GameState().CardsPerSet;
+                 ++j)
                 if (!used[j] && Matches(Card(i), Card(j), valuesOnly)) {
                     set.append(j);
                     used[j] = true;

@@ -14,10 +14,18 @@ enum class Property { Value, Suit, ShowDeck, DeckType };
 void Write(TCard &card, Property property)
 {
     switch (property) {
-    case Property::Value: card.SetValue(7); break;
-    case Property::Suit: card.SetSuit(TCardSuit::Clubs); break;
-    case Property::ShowDeck: card.SetShowDeck(true); break;
-    case Property::DeckType: card.SetDeckType(TDecks::Robot); break;
+    case Property::Value:
+        card.SetValue(7);
+        break;
+    case Property::Suit:
+        card.SetSuit(TCardSuit::Clubs);
+        break;
+    case Property::ShowDeck:
+        card.SetShowDeck(true);
+        break;
+    case Property::DeckType:
+        card.SetDeckType(TDecks::Robot);
+        break;
     }
 }
 
@@ -121,7 +129,8 @@ void TstCard::invisibleCardDrawsNothingUntilShown()
     card->show();
     QCOMPARE(paints.count(), 0); // showing waits for the window's repaint
     QTRY_VERIFY(paints.count() >= 1);
-    const QImage onScreen = FWindow->grab(card->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage onScreen =
+        FWindow->grab(card->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(onScreen, CardPictures::Load(card->PictureName(), false));
     delete card;
 }
@@ -170,12 +179,12 @@ void TstCard::paintsThePictureOfItsState_data()
     QTest::newRow("ten of clubs") << false << TDecks::Hand << TCardSuit::Clubs << 10 << "C10";
     QTest::newRow("ace of spades") << false << TDecks::Standard1 << TCardSuit::Spades << 1 << "S1";
     QTest::newRow("queen of hearts") << false << TDecks::Roses << TCardSuit::Hearts << 12 << "H12";
-    QTest::newRow("king of diamonds") << false << TDecks::Beach << TCardSuit::Diamonds << 13
-                                      << "D13";
+    QTest::newRow("king of diamonds")
+        << false << TDecks::Beach << TCardSuit::Diamonds << 13 << "D13";
     QTest::newRow("hand back") << true << TDecks::Hand << TCardSuit::Clubs << 10 << "HAND";
     QTest::newRow("first back") << true << TDecks::Standard1 << TCardSuit::Hearts << 1 << "STD1";
-    QTest::newRow("16-colour back") << true << TDecks::Fishes2 << TCardSuit::Spades << 3
-                                    << "FISHES2";
+    QTest::newRow("16-colour back")
+        << true << TDecks::Fishes2 << TCardSuit::Spades << 3 << "FISHES2";
 }
 
 void TstCard::paintsThePictureOfItsState()

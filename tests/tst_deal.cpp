@@ -2,10 +2,9 @@
 #include "platform/random.h"
 #include "testsupport.h"
 
-#include <QPointer>
-
 #include <algorithm>
 #include <map>
+#include <QPointer>
 #include <set>
 
 namespace {

@@ -3,10 +3,9 @@
 #include "cards/deck.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <QPointer>
 #include <QTest>
-
-#include <algorithm>
 
 namespace {
 using Identity = std::pair<int, int>;

@@ -33,7 +33,10 @@ QString TextOf(const QWidget *control)
         return parts.join(QLatin1Char('|'));
     }
     if (auto *spin = qobject_cast<const QSpinBox *>(control))
-        return QStringLiteral("%1..%2=%3").arg(spin->minimum()).arg(spin->maximum()).arg(spin->value());
+        return QStringLiteral("%1..%2=%3")
+            .arg(spin->minimum())
+            .arg(spin->maximum())
+            .arg(spin->value());
     return {};
 }
 } // namespace
@@ -107,8 +110,7 @@ void TstForm1::controlsMatchTheStoredLayout_data()
     QTest::newRow("PlayerGrp") << "TRadioGroup" << QRect(624, 440, 137, 49) << false
                                << "Number of players|1|2";
     QTest::newRow("PairsEdt") << "TSpinEdit" << QRect(536, 464, 49, 28) << false << "1..20=10";
-    QTest::newRow("StaticText1") << "TStaticText" << QRect(0, 544, 784, 20) << false
-                                 << QString();
+    QTest::newRow("StaticText1") << "TStaticText" << QRect(0, 544, 784, 20) << false << QString();
     QTest::newRow("CardsGrp") << "TRadioGroup" << QRect(192, 440, 113, 73) << false
                               << "Cards per set|Pairs|Triplets";
     QTest::newRow("MatchTypeGrp") << "TRadioGroup" << QRect(328, 440, 153, 73) << false
@@ -168,8 +170,8 @@ void TstForm1::ownFontsAreSet()
 
 void TstForm1::tabOrderFollowsTheLayout()
 {
-    const QStringList order{"NewGameBtn", "PlayerGrp", "PairsEdt", "StaticText1", "CardsGrp",
-                            "MatchTypeGrp"};
+    const QStringList order{"NewGameBtn",  "PlayerGrp", "PairsEdt",
+                            "StaticText1", "CardsGrp",  "MatchTypeGrp"};
     for (int i = 0; i + 1 < order.size(); ++i) {
         auto *from = FForm->findChild<QWidget *>(order[i]);
         auto *to = FForm->findChild<QWidget *>(order[i + 1]);

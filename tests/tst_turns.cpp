@@ -2,9 +2,9 @@
 #include "platform/random.h"
 #include "testsupport.h"
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QPointer>
 #include <QScreen>
-#include <qpa/qwindowsysteminterface.h>
 
 Q_DECLARE_METATYPE(TCardSuit)
 
@@ -139,7 +139,8 @@ void TstTurns::pairMatchFollowsTheMatchType()
     const TGameState &s = FForm->GameState();
     QCOMPARE(s.Guesses[1], 1);
     QCOMPARE(s.SetsFound[1], match ? 1 : 0);
-    QCOMPARE(FDriver->Text("Score1Lbl"), match ? QStringLiteral("1 of 1") : QStringLiteral("0 of 1"));
+    QCOMPARE(FDriver->Text("Score1Lbl"),
+             match ? QStringLiteral("1 of 1") : QStringLiteral("0 of 1"));
     QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
     for (int i : {0, 1}) {
         QCOMPARE(FDriver->Card(i)->isVisible(), !match);
@@ -151,7 +152,7 @@ void TstTurns::pairMatchFollowsTheMatchType()
 
 void TstTurns::tripletNeedsAllThreeCards_data()
 {
-    QTest::addColumn<int>("odd");   // the card of the three that differs, or -1
+    QTest::addColumn<int>("odd"); // the card of the three that differs, or -1
     QTest::addColumn<bool>("match");
     QTest::newRow("all three agree") << -1 << true;
     QTest::newRow("first differs") << 0 << false;
@@ -200,7 +201,8 @@ void TstTurns::foundSetStaysOnViewDuringThePauseThenLeaves()
     const QImage after = FForm->screen()->grabWindow(FForm->winId()).toImage();
     for (int index : set) {
         QVERIFY(!FDriver->Card(index)->isVisible());
-        QCOMPARE(after.pixelColor(FDriver->Card(index)->geometry().center()), QColor(255, 255, 221));
+        QCOMPARE(after.pixelColor(FDriver->Card(index)->geometry().center()),
+                 QColor(255, 255, 221));
     }
 }
 
@@ -241,8 +243,8 @@ void TstTurns::pauseLastsOneTenthSecondPerCard()
     const QList<QList<int>> found = FDriver->Sets(false);
     QList<int> miss = found[0].mid(1);
     miss.append(found[1][0]);
-    Turn(miss); // a miss
-    Turn(found[0]);   // a match
+    Turn(miss);     // a miss
+    Turn(found[0]); // a match
     QCOMPARE(FPauses->Requested, (QList<int>{milliseconds, milliseconds}));
 }
 
@@ -271,7 +273,9 @@ void TstTurns::onePlayerGameEndsWithTheGuessCountAndANewDeal()
     Deal(1, 0, 0, 10);
     const QList<QList<int>> sets = FDriver->Sets(false);
     QString scoreAtGameOver;
-    FAnswerer->BeforeClose = [&] { scoreAtGameOver = FDriver->Text("Score1Lbl"); };
+    FAnswerer->BeforeClose = [&] {
+        scoreAtGameOver = FDriver->Text("Score1Lbl");
+    };
     for (int i = 0; i < 5; ++i)
         Turn({sets[i][0], sets[i + 1][0]});
     QPointer<TCard> last = FDriver->Card(sets[9][1]);
@@ -350,9 +354,8 @@ void TstTurns::realPauseKeepsPaintingAndHoldsInputUntilItEnds()
         QWindowSystemInterface::handleMouseEvent(window, at, window->mapToGlobal(at),
                                                  Qt::LeftButton, Qt::LeftButton,
                                                  QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent(window, at, window->mapToGlobal(at),
-                                                 Qt::NoButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonRelease);
+        QWindowSystemInterface::handleMouseEvent(window, at, window->mapToGlobal(at), Qt::NoButton,
+                                                 Qt::LeftButton, QEvent::MouseButtonRelease);
     });
     QTimer::singleShot(250, this, [&] { heldDuringPause = during->ShowDeck(); });
 
