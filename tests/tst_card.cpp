@@ -55,6 +55,7 @@ private slots:
     void valueIsClamped();
     void paintsThePictureOfItsState_data();
     void paintsThePictureOfItsState();
+    void paintsTheDoubleSizePictureOnADenseScreen();
     void staysAtCardSize();
     void mouseReleaseReportsButtonShiftAndPosition();
 
@@ -203,6 +204,19 @@ void TstCard::paintsThePictureOfItsState()
     const QImage expected = CardPictures::Load(picture, false);
     QCOMPARE(expected.size(), QSize(71, 96));
     QCOMPARE(Pixels(card), expected);
+}
+
+void TstCard::paintsTheDoubleSizePictureOnADenseScreen()
+{
+    if (FWindow->devicePixelRatioF() < 2.0)
+        QSKIP("runs with QT_SCALE_FACTOR=2");
+    TCard card(FWindow);
+    card.SetValue(12);
+    card.SetSuit(TCardSuit::Spades);
+    const QImage painted = Pixels(card);
+    QCOMPARE(painted.size(), QSize(142, 192));
+    QCOMPARE(painted, CardPictures::Load(QStringLiteral("S12"), true));
+    QCOMPARE(card.size(), QSize(71, 96));
 }
 
 void TstCard::staysAtCardSize()
