@@ -357,6 +357,8 @@ void TForm1::ShowGameOver()
     WriteScore(FGameState.CurrentPlayer);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Matchora"), GameOverText(),
                     QMessageBox::Ok, this);
+    // A dialog is a window of its own and inherits no font from the game's.
+    box.setFont(font());
     box.exec();
 }
 
