@@ -72,6 +72,8 @@ public:
         for (int step = 0; step < steps; ++step) {
             const Snapshot before = Take();
             const int settings = FSettingChanges;
+            // A change of the cards per set clamps the value with the box's signals blocked.
+            FSpinValue = FSpin->value();
             const qsizetype overs = FAnswerer.Texts.size();
             Actions.append(Act());
             Settle();

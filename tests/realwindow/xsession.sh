@@ -94,3 +94,58 @@ xs_all_table() {
     [ "$(convert "$1" -unique-colors -depth 8 txt:- | tail -n +2 | wc -l)" -eq 1 ] &&
         convert "$1" -unique-colors -depth 8 txt:- | grep -q "(255,255,221)"
 }
+
+# Fails unless the game's process is still running.
+xs_alive() {
+    kill -0 "$XS_GAME" 2>/dev/null || xs_fail "the game has gone: $(tail -n 5 "$XS_DIR/game.log")"
+}
+
+# Prints one letter for each of the 40 table slots of a screenshot: "." for bare table, "b" for
+# a card back like the one in slot 0 of the reference screenshot, "f" for anything else.
+# Each slot is judged by three pixels, all read in one pass.
+xs_slots() {
+    local shot=$1 reference=$2 format="" index x y
+    for index in $(seq 0 39); do
+        for point in "35 48" "12 12" "58 83"; do
+            read -r x y <<<"$point"
+            format+="%[pixel:p{$((XS_X + $(xs_card_x "$index") + x)),$((XS_Y + $(xs_card_y "$index") + y))}] "
+        done
+        format+=$'\n'
+    done
+    local back a b c
+    read -r a b c < <(convert "$reference" -format "$format" info:)
+    back="$a $b $c"
+    convert "$shot" -format "$format" info: | while read -r a b c; do
+        if [ "$a $b $c" = "$back" ]; then
+            printf b
+        elif [ "$a $b $c" = "srgb(255,255,221) srgb(255,255,221) srgb(255,255,221)" ]; then
+            printf .
+        else
+            printf f
+        fi
+    done
+}
+
+# Counts the letters of one kind in an xs_slots answer.
+xs_count() {
+    local letters=${1//[^$2]/}
+    echo "${#letters}"
+}
+
+# Like xs_start_game, but fails at once, with the game's last words, if it dies before its
+# window shows.
+xs_start_live_game() {
+    local executable=$1 attempt
+    shift
+    env -u QT_QPA_PLATFORM "$@" "$executable" >"$XS_DIR/game.log" 2>&1 &
+    XS_GAME=$!
+    XS_WINDOW=""
+    for attempt in $(seq 100); do
+        XS_WINDOW=$(xdotool search --onlyvisible --name "Matchora  V2.0" 2>/dev/null | head -n 1 || true)
+        [ -n "$XS_WINDOW" ] && break
+        xs_alive
+        sleep 0.2
+    done
+    [ -n "$XS_WINDOW" ] || xs_fail "no game window"
+    sleep 0.5
+}

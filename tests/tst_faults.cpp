@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: MIT
+// Faults a player can cause around the pause and the end of a game: closing the window at the
+// wrong moment, input that arrives while the game waits, and deal after deal.
+#include "monkeyinput.h"
+#include "testsupport.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
+namespace {
+// Runs the application's own loop, as main() does, until it quits; fails it after a while.
+class ApplicationRun
+{
+public:
+    explicit ApplicationRun(int limitMilliseconds = 10000)
+    {
+        FWatchdog.setSingleShot(true);
+        QObject::connect(&FWatchdog, &QTimer::timeout, [this] {
+            TimedOut = true;
+            QCoreApplication::exit(1);
+        });
+        FWatchdog.start(limitMilliseconds);
+    }
+    int Exec()
+    {
+        const int code = QApplication::exec();
+        FWatchdog.stop();
+        return code;
+    }
+    bool TimedOut = false;
+
+private:
+    QTimer FWatchdog;
+};
+
+QList<QPointer<TCard>> Watch(const QList<TCard *> &cards)
+{
+    return {cards.cbegin(), cards.cend()};
+}
+
+int Alive(const QList<QPointer<TCard>> &cards)
+{
+    return static_cast<int>(std::count_if(
+        cards.cbegin(), cards.cend(), [](const QPointer<TCard> &card) { return !card.isNull(); }));
+}
+
+int LiveCards(const QWidget &window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return static_cast<int>(window.findChildren<TCard *>(Qt::FindDirectChildrenOnly).size());
+}
+
+// A fresh deal: counters at zero, every card face down on the table, the labels reset.
+void VerifyFreshGame(const FormDriver &driver)
+{
+    const TGameState &s = driver.Form.GameState();
+    QCOMPARE(s.Guesses, (std::array<int, 3>{}));
+    QCOMPARE(s.SetsFound, (std::array<int, 3>{}));
+    QCOMPARE(s.TurnedCount, 0);
+    QCOMPARE(driver.Text("Score1Lbl"), QStringLiteral("0"));
+    QCOMPARE(driver.Text("TurnLbl"), QStringLiteral("Player 1"));
+    for (const TCard *card : driver.Table())
+        QVERIFY(card->isVisibleTo(&driver.Form) && card->ShowDeck());
+}
+} // namespace
+
+class TstFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void closingTheWindowDuringAPauseEndsTheProgram_data();
+    void closingTheWindowDuringAPauseEndsTheProgram();
+    void endingTheProgramWhileTheGameOverBoxIsOpen_data();
+    void endingTheProgramWhileTheGameOverBoxIsOpen();
+    void inputGivenDuringAPauseActsAfterItOnTheTableThen_data();
+    void inputGivenDuringAPauseActsAfterItOnTheTableThen();
+    void manyDealsAtTheLargestTableLeaveNoOldCards_data();
+    void manyDealsAtTheLargestTableLeaveNoOldCards();
+    void gameOverDealInsideTheLastReleaseDeletesItsCardsLater_data();
+    void gameOverDealInsideTheLastReleaseDeletesItsCardsLater();
+
+private:
+    TForm1 *FForm = nullptr;
+    FormDriver *FDriver = nullptr;
+};
+
+void TstFaults::init()
+{
+    FForm = new TForm1;
+    FDriver = new FormDriver(*FForm);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+}
+
+void TstFaults::cleanup()
+{
+    delete FDriver;
+    delete FForm;
+}
+
+void TstFaults::closingTheWindowDuringAPauseEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("match");
+    QTest::addColumn<bool>("throughWindowSystem");
+    QTest::newRow("miss, close()") << false << false;
+    QTest::newRow("match, close()") << true << false;
+    QTest::newRow("miss, close request") << false << true;
+    QTest::newRow("match, close request") << true << true;
+}
+
+void TstFaults::closingTheWindowDuringAPauseEndsTheProgram()
+{
+    QFETCH(bool, match);
+    QFETCH(bool, throughWindowSystem);
+    FDriver->Sets()->setValue(2); // a pause of 400 ms
+    const QList<QList<int>> sets = FDriver->Sets(false);
+    const QList<int> turn = match ? sets[0] : QList<int>{sets[0][0], sets[1][0]};
+    const QList<QPointer<TCard>> cards = Watch(FDriver->Table());
+
+    bool turnEnded = false;
+    QTimer::singleShot(0, FForm, [&] {
+        for (int index : turn)
+            FDriver->Release(FDriver->Card(index));
+        turnEnded = true;
+    });
+    QTimer::singleShot(100, FForm, [&] {
+        if (throughWindowSystem)
+            QWindowSystemInterface::handleCloseEvent(FForm->windowHandle());
+        else
+            FForm->close();
+    });
+    ApplicationRun run;
+    QCOMPARE(run.Exec(), 0);
+    QVERIFY(!run.TimedOut);
+    QVERIFY(turnEnded);
+    QVERIFY(!FForm->isVisible());
+    // The turn was finished on the closed window, its cards intact.
+    QCOMPARE(FForm->GameState().TurnedCount, 0);
+    QCOMPARE(FForm->GameState().Guesses[1], 1);
+    QCOMPARE(Alive(cards), cards.size());
+    for (int index : turn)
+        QCOMPARE(FDriver->Card(index)->isVisibleTo(FForm), !match);
+}
+
+void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("window closed") << false;
+    QTest::newRow("application quits") << true;
+}
+
+void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen()
+{
+    QFETCH(bool, quit);
+    FDriver->Sets()->setValue(1);
+    const QList<QPointer<TCard>> cards = Watch(FDriver->Table());
+
+    int aliveAfterRelease = -1;
+    QTimer::singleShot(0, FForm, [&] {
+        FDriver->Release(FDriver->Card(0));
+        FDriver->Release(FDriver->Card(1));
+        aliveAfterRelease = Alive(cards);
+    });
+    QString shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, FForm, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (shown.isEmpty()) {
+            shown = box->text();
+            if (quit)
+                QCoreApplication::quit();
+            else
+                FForm->close();
+        } else {
+            box->accept(); // the player answers what is left on the screen
+        }
+    });
+    poll.start(20);
+    ApplicationRun run;
+    QCOMPARE(run.Exec(), 0);
+    poll.stop();
+    QVERIFY(!run.TimedOut);
+    QCOMPARE(shown, QStringLiteral("Game over\nYou found all card sets in 1 Guesses!"));
+    QVERIFY(!FForm->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    // The game-over deal still ran; the old cards outlived the release and went after it.
+    QCOMPARE(aliveAfterRelease, 2);
+    QCOMPARE(Alive(cards), 0);
+    QCOMPARE(FForm->GameState().CardCount, 2);
+    QCOMPARE(LiveCards(*FForm), 2);
+}
+
+void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("cards"); // 0: no new deal
+    QTest::newRow("New game") << "NewGameBtn" << 1 << 4;
+    QTest::newRow("two players") << "PlayerGrp" << 2 << 4;
+    QTest::newRow("triplets") << "CardsGrp" << 1 << 6;
+    QTest::newRow("values only") << "MatchTypeGrp" << 1 << 4;
+    QTest::newRow("spin box up arrow") << "PairsEdt" << 1 << 6;
+    QTest::newRow("spin box typed 3") << "3" << 1 << 6;
+    QTest::newRow("a card of the found set") << "found" << 1 << 0;
+}
+
+void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
+{
+    QFETCH(QString, input);
+    QFETCH(int, players);
+    QFETCH(int, cards);
+    FDriver->Sets()->setValue(2); // a pause of 400 ms
+    FDriver->Sets()->setFocus();
+    const QList<int> set = FDriver->Sets(false).first();
+    const QList<TCard *> table = FDriver->Table();
+
+    QPointF at;
+    if (input == QLatin1String("found")) {
+        at = FDriver->Card(set[1])->geometry().center();
+    } else if (input == QLatin1String("PairsEdt")) {
+        QStyleOptionSpinBox option;
+        option.initFrom(FDriver->Sets());
+        option.subControls = QStyle::SC_SpinBoxUp;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect up = FDriver->Sets()->style()->subControlRect(
+            QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, FDriver->Sets());
+        at = FDriver->Sets()->mapTo(FForm, QPointF(up.center()));
+    } else if (input.size() > 1) {
+        QWidget *control = FDriver->Control(input.toLatin1().constData());
+        if (auto *group = qobject_cast<TRadioGroup *>(control))
+            control = group->Item(1);
+        at = MonkeyInput::CentreInWindow(control);
+    }
+    bool unchangedDuringPause = false;
+    QTimer::singleShot(100, FForm, [&] {
+        if (input.size() == 1) {
+            MonkeyInput::QueueKey(FForm, Qt::Key_A, {}, Qt::ControlModifier);
+            MonkeyInput::QueueKey(FForm, Qt::Key_3, input);
+        } else {
+            MonkeyInput::QueueClick(FForm, at);
+        }
+    });
+    QTimer::singleShot(250, FForm, [&] {
+        unchangedDuringPause = FDriver->Table() == table && FDriver->Sets()->value() == 2 &&
+                               FForm->GameState().PlayerCount == 1 &&
+                               FForm->GameState().CardsPerSet == 2;
+    });
+    for (int index : set)
+        FDriver->Release(FDriver->Card(index));
+    QVERIFY(unchangedDuringPause);
+
+    if (cards == 0) {
+        QTest::qWait(100);
+        QCOMPARE(FDriver->Table(), table);
+        QCOMPARE(FForm->GameState().TurnedCount, 0);
+        QCOMPARE(FForm->GameState().SetsFound[1], 1);
+        QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("1 of 1"));
+        return;
+    }
+    QTRY_VERIFY(FDriver->Table() != table);
+    QCOMPARE(FForm->GameState().CardCount, cards);
+    QCOMPARE(FForm->GameState().PlayerCount, players);
+    // Dealt after the turn had written its score, not under it.
+    VerifyFreshGame(*FDriver);
+    QCOMPARE(LiveCards(*FForm), cards);
+}
+
+void TstFaults::manyDealsAtTheLargestTableLeaveNoOldCards_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("New game") << "NewGameBtn";
+    QTest::newRow("match type") << "MatchTypeGrp";
+}
+
+void TstFaults::manyDealsAtTheLargestTableLeaveNoOldCards()
+{
+    QFETCH(QString, control);
+    FDriver->Sets()->setValue(20);
+    const QList<QPointer<TCard>> first = Watch(FDriver->Table());
+    for (int deal = 0; deal < 200; ++deal) {
+        const QList<TCard *> before = FDriver->Table();
+        if (control == QLatin1String("NewGameBtn"))
+            FDriver->NewGame();
+        else
+            FDriver->Choose("MatchTypeGrp", (deal + 1) % 2);
+        QVERIFY(FDriver->Table() != before);
+        QCoreApplication::processEvents(); // paint the new table
+        QCOMPARE(LiveCards(*FForm), 40);
+    }
+    QCOMPARE(Alive(first), 0);
+}
+
+void TstFaults::gameOverDealInsideTheLastReleaseDeletesItsCardsLater_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("perSetItem");
+    QTest::addColumn<int>("sets");
+    QTest::newRow("one pair") << 1 << 0 << 1;
+    QTest::newRow("one triplet") << 1 << 1 << 1;
+    QTest::newRow("two players, two pairs") << 2 << 0 << 2;
+}
+
+void TstFaults::gameOverDealInsideTheLastReleaseDeletesItsCardsLater()
+{
+    QFETCH(int, players);
+    QFETCH(int, perSetItem);
+    QFETCH(int, sets);
+    PauseRecorder pauses;
+    MessageBoxAnswerer answerer;
+    FDriver->Choose("PlayerGrp", players - 1);
+    FDriver->Choose("CardsGrp", perSetItem);
+    FDriver->Sets()->setValue(sets);
+    const QList<QList<int>> found = FDriver->Sets(false);
+    const QList<QPointer<TCard>> old = Watch(FDriver->Table());
+    QPointer<TCard> last = FDriver->Card(found.last().last());
+
+    // Runs after the game's own handler, inside the same release: the card must still be whole.
+    bool seenInsideRelease = false;
+    QObject::connect(last.data(), &TCard::OnMouseUp, FForm, [&](TCard *card) {
+        seenInsideRelease = last && !card->isVisible() && !FDriver->Table().contains(card) &&
+                            Alive(old) == old.size();
+    });
+    for (const QList<int> &set : found)
+        for (int index : set) {
+            MonkeyInput::QueueClick(FForm, FDriver->Card(index)->geometry().center());
+            MonkeyInput::Deliver();
+        }
+    QCOMPARE(answerer.Texts.size(), 1);
+    QVERIFY(seenInsideRelease);
+    QVERIFY(last); // the release has returned, but no loop has run since
+    VerifyFreshGame(*FDriver);
+    QCOMPARE(LiveCards(*FForm), sets * (perSetItem + 2));
+    QCOMPARE(Alive(old), 0);
+}
+
+QTEST_MAIN(TstFaults)
+#include "tst_faults.moc"
