@@ -2,6 +2,7 @@
 #include "game/form1.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int, char *argv[])
 {
@@ -9,6 +10,11 @@ int main(int, char *argv[])
     int argc = 1;
     char *arguments[] = {argv[0], nullptr};
     QApplication application(argc, arguments);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.matchora.Matchora"));
+    QIcon icon(QStringLiteral(":/icons/matchora-48.png"));
+    icon.addFile(QStringLiteral(":/icons/matchora-64.png"));
+    QApplication::setWindowIcon(icon);
     TForm1 Form1;
     Form1.show();
     return application.exec();

@@ -67,8 +67,11 @@ const QImage &Back(TDecks deck, qreal scale)
 QImage Load(const QString &name, bool doubleSize)
 {
     InitCardResources();
+    // Naming the format spares the reader from probing every image plugin: the resource names
+    // carry no suffix to tell it.
     QImage image(QStringLiteral(":/cards/") + name +
-                 (doubleSize ? QStringLiteral("@2x") : QString()));
+                     (doubleSize ? QStringLiteral("@2x") : QString()),
+                 doubleSize ? "PNG" : "BMP");
     if (image.isNull())
         return image;
     // One fixed opaque format blits straight onto the window without conversion.
