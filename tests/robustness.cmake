@@ -13,12 +13,9 @@ set_tests_properties(tst_monkey_long PROPERTIES
 matchora_add_test(tst_faults)
 target_link_libraries(tst_faults PRIVATE Qt6::GuiPrivate)
 
-# The sanitizers' settings reach the game too, so that a report ends it and the test fails;
-# but not the strict string checks, which libxkbcommon's use of strndup on xcb trips.
-set(MATCHORA_REALWINDOW_ENVIRONMENT ${MATCHORA_TEST_ENVIRONMENT})
-list(TRANSFORM MATCHORA_REALWINDOW_ENVIRONMENT REPLACE ":strict_string_checks=1" "")
+# The sanitizers' settings reach the game too, so that a report ends it and the test fails.
 add_test(NAME realwindow_badinput
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/badinput.sh $<TARGET_FILE:matchora>)
 set_tests_properties(realwindow_badinput PROPERTIES
-                     ENVIRONMENT "${MATCHORA_REALWINDOW_ENVIRONMENT}" TIMEOUT 150
+                     ENVIRONMENT "${MATCHORA_TEST_ENVIRONMENT}" TIMEOUT 150
                      RESOURCE_LOCK xserver)
