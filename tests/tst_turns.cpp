@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "monkeyinput.h"
 #include "platform/random.h"
 #include "testsupport.h"
 
-#include <qpa/qwindowsysteminterface.h>
 #include <QPointer>
 #include <QScreen>
 
@@ -341,7 +341,6 @@ void TstTurns::realPauseKeepsPaintingAndHoldsInputUntilItEnds()
     TCard *first = FDriver->Card(sets[0][0]);
     TCard *second = FDriver->Card(sets[1][0]);
     TCard *during = FDriver->Card(sets[1][1]);
-    QWindow *window = FForm->windowHandle();
 
     bool facesShown = false;
     bool heldDuringPause = false;
@@ -350,12 +349,7 @@ void TstTurns::realPauseKeepsPaintingAndHoldsInputUntilItEnds()
         facesShown = shot.copy(second->geometry()).convertToFormat(QImage::Format_RGB32) ==
                      CardPictures::Load(second->PictureName(), false);
         // A click that arrives through the window system while the pause runs.
-        const QPointF at = during->geometry().center();
-        QWindowSystemInterface::handleMouseEvent(window, at, window->mapToGlobal(at),
-                                                 Qt::LeftButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent(window, at, window->mapToGlobal(at), Qt::NoButton,
-                                                 Qt::LeftButton, QEvent::MouseButtonRelease);
+        MonkeyInput::QueueClick(FForm, during->geometry().center());
     });
     QTimer::singleShot(250, this, [&] { heldDuringPause = during->ShowDeck(); });
 
