@@ -50,6 +50,14 @@ void stroke(QPainter &p, const QPainterPath &path, const QColor &colour, qreal w
     p.drawPath(path);
 }
 
+void strokeLine(QPainter &p, QPointF from, QPointF to, const QColor &colour, qreal width)
+{
+    QPainterPath segment;
+    segment.moveTo(from);
+    segment.lineTo(to);
+    stroke(p, segment, colour, width);
+}
+
 QPainterPath circle(QPointF centre, qreal rx, qreal ry = -1)
 {
     QPainterPath path;
@@ -264,15 +272,7 @@ void drawBeach(QPainter &p, int frame)
     stroke(p, foam, QColor(245, 250, 250), 1.2);
 
     // A striped parasol planted in the sand.
-    stroke(
-        p,
-        [] {
-            QPainterPath pole;
-            pole.moveTo(22, 87);
-            pole.lineTo(25, 66);
-            return pole;
-        }(),
-        QColor(110, 70, 40), 1.2);
+    strokeLine(p, QPointF(22, 87), QPointF(25, 66), QColor(110, 70, 40), 1.2);
     p.save();
     p.translate(25.3, 64.5);
     p.rotate(8);
@@ -365,15 +365,7 @@ void drawRobot(QPainter &p)
     const QColor metal(200, 206, 218);
     const QColor shade(140, 150, 170);
     const QColor accent(250, 140, 40);
-    stroke(
-        p,
-        [] {
-            QPainterPath a;
-            a.moveTo(35.5, 18);
-            a.lineTo(35.5, 11);
-            return a;
-        }(),
-        shade, 1.4);
+    strokeLine(p, QPointF(35.5, 18), QPointF(35.5, 11), shade, 1.4);
     fillPath(p, circle(QPointF(35.5, 10), 2.2), QColor(230, 50, 50));
     fillPath(p, rect(19, 17, 33, 22, 5), metal);
     fillPath(p, rect(16, 24, 3.5, 8, 1.5), shade);
@@ -545,15 +537,7 @@ void drawCastle(QPainter &p)
         fillPath(p, rect(x + 4, 44, 3, 5, 1.5), QColor(50, 50, 70));
         fillPath(p, rect(x + 4, 58, 3, 5, 1.5), QColor(50, 50, 70));
     }
-    stroke(
-        p,
-        [] {
-            QPainterPath pole;
-            pole.moveTo(35.5, 30);
-            pole.lineTo(35.5, 12);
-            return pole;
-        }(),
-        QColor(90, 70, 50), 1.0);
+    strokeLine(p, QPointF(35.5, 30), QPointF(35.5, 12), QColor(90, 70, 50), 1.0);
     QPainterPath flag;
     flag.moveTo(36, 12);
     flag.quadTo(41, 11, 45, 14);
