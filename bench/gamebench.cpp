@@ -38,7 +38,7 @@ void Deal(benchmark::State &state, int cardsItem, int sets, bool painted)
         return state.SkipWithError("no table of that size");
     for (auto _ : state) {
         double seconds = Timed([&] {
-            game.Form.NewGameBtnClick(&game.Form);
+            game.Form.NewGameBtnClick();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
         // The event loop runs between two deals; the player sees the table only after it.

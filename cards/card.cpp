@@ -4,8 +4,10 @@
 #include "cards/cardpictures.h"
 
 #include <algorithm>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 TCard::TCard(QWidget *owner) : QWidget(owner)
 {
@@ -49,11 +51,31 @@ void TCard::paintEvent(QPaintEvent *)
     Paint();
 }
 
+namespace {
+// At a scale between the two picture sizes, the double-size picture scaled smoothly to the
+// device's pixels looks right where a blit at paint time would be jagged. Made once per picture
+// and scale.
+const QImage &ForScale(const QImage &picture, qreal scale)
+{
+    if (scale == 1.0 || scale == 2.0)
+        return picture;
+    static QHash<std::pair<qint64, qreal>, QImage> scaled;
+    QImage &image = scaled[{picture.cacheKey(), scale}];
+    if (image.isNull()) {
+        image = picture.scaled(qCeil(TCard::CardWidth * scale), qCeil(TCard::CardHeight * scale),
+                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(scale);
+    }
+    return image;
+}
+} // namespace
+
 void TCard::Paint()
 {
     const qreal scale = devicePixelRatioF();
-    const QImage &picture =
-        FShowDeck ? CardPictures::Back(FDeckType, scale) : CardPictures::Face(FSuit, FValue, scale);
+    const QImage &picture = ForScale(FShowDeck ? CardPictures::Back(FDeckType, scale)
+                                               : CardPictures::Face(FSuit, FValue, scale),
+                                     scale);
     QPainter painter(this);
     painter.drawImage(0, 0, picture);
     painter.end();

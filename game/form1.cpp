@@ -3,6 +3,7 @@
 
 #include "buildsettings.h"
 #include "cards/card.h"
+#include "platform/centring.h"
 #include "platform/pause.h"
 #include "platform/radiogroup.h"
 #include "platform/random.h"
@@ -13,7 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QUrl>
 
@@ -44,6 +45,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Matchora  V2.0  (Advanced Matchora)"));
+    // The size is fixed, so the frame offers no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     QPalette table = palette();
     table.setColor(QPalette::Window, QColor(255, 255, 221));
@@ -54,7 +59,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     setFont(ArialFont(16));
     CreateControls();
-    ConnectControls();
 }
 
 TForm1::~TForm1() = default;
@@ -127,19 +131,11 @@ void TForm1::CreateControls()
 
 void TForm1::ConnectControls()
 {
-    // A setting changed before the first show needs no deal of its own: the first deal reads it.
-    const auto afterFirstDeal = [this](void (TForm1::*handler)(QObject *)) {
-        return [this, handler](QObject *sender) {
-            if (FCurrentDeck)
-                (this->*handler)(sender);
-        };
-    };
-    connect(NewGameBtn, &QPushButton::clicked, this,
-            [handler = afterFirstDeal(&TForm1::NewGameBtnClick), this] { handler(NewGameBtn); });
-    connect(PlayerGrp, &TRadioGroup::Click, this, afterFirstDeal(&TForm1::NewGameBtnClick));
-    connect(MatchTypeGrp, &TRadioGroup::Click, this, afterFirstDeal(&TForm1::NewGameBtnClick));
-    connect(CardsGrp, &TRadioGroup::Click, this, afterFirstDeal(&TForm1::CardsGrpClick));
-    connect(PairsEdt, &QSpinBox::valueChanged, this, [this] { PairsEdtChange(PairsEdt); });
+    connect(NewGameBtn, &QPushButton::clicked, this, &TForm1::NewGameBtnClick);
+    connect(PlayerGrp, &TRadioGroup::Click, this, &TForm1::NewGameBtnClick);
+    connect(MatchTypeGrp, &TRadioGroup::Click, this, &TForm1::NewGameBtnClick);
+    connect(CardsGrp, &TRadioGroup::Click, this, &TForm1::CardsGrpClick);
+    connect(PairsEdt, &QSpinBox::valueChanged, this, &TForm1::PairsEdtChange);
     connect(StaticText1, &TStaticText::Click, this, &TForm1::StaticText1Click);
 }
 
@@ -147,33 +143,26 @@ void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Deal once, on the first show: an activation comes again whenever the player returns to the
-    // window, and under some window systems never comes at all.
+    // window, and under some window systems never comes at all. The settings are connected only
+    // now, so a change made before the first show needs no deal of its own: this one reads it.
     if (!FCurrentDeck) {
-        CentreOnScreen();
-        FormActivate(this);
+        Platform::CentreOnScreen(this);
+        FormActivate();
+        ConnectControls();
     }
 }
 
-void TForm1::CentreOnScreen()
-{
-    // The frame is known only once the window is about to be shown.
-    if (const QScreen *screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
-    }
-}
-
-void TForm1::FormActivate(QObject *)
+void TForm1::FormActivate()
 {
     Platform::SeedRandomFromClock();
-    CardsGrpClick(CardsGrp);
-    NewGameBtnClick(this);
+    CardsGrpClick();
+    NewGameBtnClick();
 }
 
-void TForm1::CardsGrpClick(QObject *)
+void TForm1::CardsGrpClick()
 {
+    if (HoldDeal(THeldDeal::CardsPerSet))
+        return;
     // The deal below is the only one: the spin box's own change signals would deal again.
     const QSignalBlocker quiet(PairsEdt);
     if (CardsGrp->ItemIndex() == 0) {
@@ -183,7 +172,7 @@ void TForm1::CardsGrpClick(QObject *)
         FGameState.CardsPerSet = 3;
         PairsEdt->setMaximum(MaxTriplets);
     }
-    NewGameBtnClick(CardsGrp);
+    NewGameBtnClick();
 }
 
 int TForm1::RequestedSets() const
@@ -191,16 +180,34 @@ int TForm1::RequestedSets() const
     return std::clamp(PairsEdt->value(), PairsEdt->minimum(), PairsEdt->maximum());
 }
 
-void TForm1::PairsEdtChange(QObject *)
+void TForm1::PairsEdtChange()
 {
     // Return in the box signals again with the value unchanged; that must not end the game.
-    if (FCurrentDeck && RequestedSets() * FGameState.CardsPerSet != FGameState.CardCount)
-        NewGameBtnClick(PairsEdt);
+    if (RequestedSets() * FGameState.CardsPerSet != FGameState.CardCount)
+        NewGameBtnClick();
 }
 
-void TForm1::NewGameBtnClick(QObject *)
+void TForm1::NewGameBtnClick()
+{
+    if (!HoldDeal(THeldDeal::NewGame))
+        Deal();
+}
+
+bool TForm1::HoldDeal(THeldDeal deal)
+{
+    // A deal can arrive during the pause from a timer or an accessibility action; replacing the
+    // table under the waiting turn would wreck both, so it waits for the turn to finish.
+    if (!FPausing)
+        return false;
+    FHeldDeal = std::max(FHeldDeal, deal);
+    return true;
+}
+
+void TForm1::Deal()
 {
     Q_ASSERT(FGameState.CardsPerSet > 0);
+    // Painting waits for the whole deal, so the screen goes from the old table to the new one.
+    setUpdatesEnabled(false);
     TGameState &s = FGameState;
     const int sets = RequestedSets();
     s.CardCount = sets * s.CardsPerSet;
@@ -215,28 +222,30 @@ void TForm1::NewGameBtnClick(QObject *)
     s.SetsFound = {};
     s.Selected = {};
 
-    FCurrentDeck.reset();
-    FCurrentDeck = std::make_unique<TDeck>(this, TableOrigin, s.CardCount);
-    {
-        TDeck drawing(this, TableOrigin, SuitCount * ValueCount);
-        drawing.Shuffle();
-        BuildSets(drawing, sets);
-    }
+    // The table keeps its card controls from deal to deal and dresses them anew.
+    if (FCurrentDeck)
+        FCurrentDeck->Renew(s.CardCount, FReleasing);
+    else
+        FCurrentDeck = std::make_unique<TDeck>(this, TableOrigin, s.CardCount);
+    BuildSets(sets);
     FCurrentDeck->Shuffle();
     LayOutTable();
     s.TurnedCount = 0;
+    ++FDeals;
+    setUpdatesEnabled(true);
 }
 
-void TForm1::BuildSets(const TDeck &drawing, int sets)
+void TForm1::BuildSets(int sets)
 {
+    const auto drawing = ShuffledIdentities();
     const bool valuesOnly = MatchTypeGrp->ItemIndex() == 1;
-    const QList<TCard *> &table = FCurrentDeck->Cards;
+    const QList<TCard *> &table = FCurrentDeck->Cards();
     for (TCard *card : table)
-        connect(card, &TCard::OnMouseUp, this, &TForm1::CardMouseUp);
+        connect(card, &TCard::OnMouseUp, this, &TForm1::CardMouseUp, Qt::UniqueConnection);
     for (int i = 0; i < sets; ++i) {
         TCard *first = table[i];
-        first->SetValue(drawing.Cards[i]->Value());
-        first->SetSuit(drawing.Cards[i]->Suit());
+        first->SetValue(drawing[i].first);
+        first->SetSuit(drawing[i].second);
         for (int c = 1; c < FGameState.CardsPerSet; ++c) {
             TCard *partner = table[i + c * sets];
             partner->SetValue(first->Value());
@@ -248,7 +257,7 @@ void TForm1::BuildSets(const TDeck &drawing, int sets)
 
 void TForm1::LayOutTable()
 {
-    const QList<TCard *> &table = FCurrentDeck->Cards;
+    const QList<TCard *> &table = FCurrentDeck->Cards();
     for (int j = 0; j < FGameState.CardCount; ++j) {
         TCard *card = table[j];
         card->move(TableOrigin.x() + j % CardsPerRow * (card->width() + CardGap),
@@ -256,7 +265,7 @@ void TForm1::LayOutTable()
     }
 }
 
-void TForm1::StaticText1Click(QObject *)
+void TForm1::StaticText1Click()
 {
     Platform::OpenUrl(QUrl(QString::fromUtf8(BuildSettings::HomeUrl)));
 }
@@ -269,8 +278,14 @@ int TForm1::PauseMilliseconds() const
 void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint)
 {
     auto *card = qobject_cast<TCard *>(sender);
-    if (!card || !card->ShowDeck() || button != Qt::LeftButton)
+    if (!card || !card->ShowDeck() || card->isHidden() || button != Qt::LeftButton)
         return;
+    if (FPausing) {
+        // Not input, which the pause holds itself: a call from a timer or an accessibility action.
+        FHeldReleases.append(card);
+        return;
+    }
+    const QScopedValueRollback<TCard *> releasing(FReleasing, card);
     TGameState &s = FGameState;
     card->SetShowDeck(false);
     if (s.TurnedCount != s.CardsPerSet - 1) {
@@ -285,19 +300,49 @@ void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardMo
         if (AllSetsFound()) {
             // The new deal replaces the table and its labels; nothing of this turn is left to do.
             ShowGameOver();
-            NewGameBtnClick(this);
+            NewGameBtnClick();
             return;
         }
-        // Hiding waits for the next repaint, so the found set stays on view during the pause.
-        HideTurnedSet(card);
-        Platform::Pause(PauseMilliseconds());
-    } else {
-        Platform::Pause(PauseMilliseconds());
-        TurnBackTurnedSet(card);
     }
+    // The pause paints, so the turned cards are on view for all of it and change only after.
+    PauseTurn();
+    if (matched)
+        HideTurnedSet(card);
+    else
+        TurnBackTurnedSet(card);
     ClearSelection();
     WriteScore(s.CurrentPlayer);
     WriteTurn(matched);
+    RunHeld();
+}
+
+void TForm1::PauseTurn()
+{
+    const QScopedValueRollback<bool> pausing(FPausing, true);
+    Platform::Pause(PauseMilliseconds());
+}
+
+void TForm1::RunHeld()
+{
+    switch (std::exchange(FHeldDeal, THeldDeal::None)) {
+    case THeldDeal::CardsPerSet:
+        CardsGrpClick();
+        break;
+    case THeldDeal::NewGame:
+        NewGameBtnClick();
+        break;
+    case THeldDeal::None:
+        break;
+    }
+    // Queued, as held input is: each reaches the table as it stands once this turn has returned.
+    for (const QPointer<TCard> &card : std::exchange(FHeldReleases, {}))
+        QMetaObject::invokeMethod(
+            this,
+            [this, card] {
+                if (card)
+                    CardMouseUp(card, Qt::LeftButton, Qt::NoModifier, {});
+            },
+            Qt::QueuedConnection);
 }
 
 bool TForm1::MatchesSelected(const TCard *card) const

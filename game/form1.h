@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -39,22 +41,26 @@ public:
     ~TForm1() override;
 
     // Seeds the generator from the clock and deals from the current settings.
-    void FormActivate(QObject *sender);
+    void FormActivate();
     // Applies the cards-per-set choice to the spin box's range, then deals.
-    void CardsGrpClick(QObject *sender);
-    // Deals a new game from the current settings, discarding the one on the table.
-    void NewGameBtnClick(QObject *sender);
+    void CardsGrpClick();
+    // Deals a new game from the current settings, discarding the one on the table. Asked for
+    // during a turn's pause, the deal waits until that turn has finished.
+    void NewGameBtnClick();
     // Deals again when the number of sets the spin box asks for differs from the table's.
-    void PairsEdtChange(QObject *sender);
-    void StaticText1Click(QObject *sender);
+    void PairsEdtChange();
+    void StaticText1Click();
     // Turns a face-down card up on a left release, and resolves the turn once its last card is
-    // up: the set stays on view for the pause, then leaves the table or turns back.
+    // up: the set stays on view for the pause, then leaves the table or turns back. A release
+    // that reaches it during the pause other than as input is handled after the turn.
     void CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                      QPoint pos);
 
     const TGameState &GameState() const { return FGameState; }
     // The table deck; null until the first deal.
     const TDeck *CurrentDeck() const { return FCurrentDeck.get(); }
+    // How many tables have been dealt since the window was made.
+    int Deals() const { return FDeals; }
     // The number of sets the settings ask for, within the spin box's range.
     int RequestedSets() const;
     int PauseMilliseconds() const;
@@ -67,11 +73,18 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // What a pause holds back until its turn has finished; a new cards-per-set choice includes
+    // a new game.
+    enum class THeldDeal { None, NewGame, CardsPerSet };
+
     void CreateControls();
-    void CentreOnScreen();
     void ConnectControls();
-    void BuildSets(const TDeck &drawing, int sets);
+    bool HoldDeal(THeldDeal deal);
+    void Deal();
+    void BuildSets(int sets);
     void LayOutTable();
+    void PauseTurn();
+    void RunHeld();
     bool MatchesSelected(const TCard *card) const;
     bool AllSetsFound() const;
     void HideTurnedSet(TCard *card);
@@ -99,4 +112,10 @@ private:
 
     TGameState FGameState;
     std::unique_ptr<TDeck> FCurrentDeck;
+    int FDeals = 0;
+    // The card whose release is being handled, if any: it outlives its own event.
+    TCard *FReleasing = nullptr;
+    bool FPausing = false;
+    THeldDeal FHeldDeal = THeldDeal::None;
+    QList<QPointer<TCard>> FHeldReleases;
 };

@@ -86,7 +86,7 @@ public:
     }
     void NewGame() const { Control<QAbstractButton>("NewGameBtn")->click(); }
 
-    const QList<TCard *> &Table() const { return Form.CurrentDeck()->Cards; }
+    const QList<TCard *> &Table() const { return Form.CurrentDeck()->Cards(); }
     TCard *Card(int index) const { return Table().at(index); }
     void Release(TCard *card, Qt::MouseButton button = Qt::LeftButton) const
     {
@@ -120,21 +120,4 @@ public:
     }
 
     TForm1 &Form;
-};
-
-// Counts the cards a window creates; a deal creates its table and a 52-card drawing deck.
-class CardCreationCounter : public QObject
-{
-public:
-    explicit CardCreationCounter(QWidget *window) { window->installEventFilter(this); }
-    int Created = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ChildAdded &&
-            static_cast<QChildEvent *>(event)->child()->isWidgetType())
-            ++Created;
-        return false;
-    }
 };

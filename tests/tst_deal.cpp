@@ -78,7 +78,6 @@ void TstDeal::Deal(int cardsItem, int matchItem, int sets, quint64 seed)
 
 int TstDeal::LiveCards() const
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return static_cast<int>(FForm->findChildren<TCard *>().size());
 }
 
@@ -136,8 +135,8 @@ void TstDeal::seededDealLaysOutCompleteSets()
     const int perSet = cardsItem == 0 ? 2 : 3;
     QCOMPARE(s.CardsPerSet, perSet);
     QCOMPARE(s.CardCount, cards);
-    QCOMPARE(FForm->CurrentDeck()->Count, cards);
-    QCOMPARE(FForm->CurrentDeck()->TopIndex, cards - 1);
+    QCOMPARE(FForm->CurrentDeck()->Count(), cards);
+    QCOMPARE(FForm->CurrentDeck()->TopIndex(), cards - 1);
 
     for (int j = 0; j < cards; ++j) {
         const TCard *card = FDriver->Card(j);
@@ -192,12 +191,12 @@ void TstDeal::choosingTripletsAtSeventeenDealsThirteenOnce()
 {
     FDriver->Sets()->setValue(17);
     QCOMPARE(FForm->GameState().CardCount, 34);
-    CardCreationCounter created(FForm);
+    const int deals = FForm->Deals();
     FDriver->Choose("CardsGrp", 1);
     QCOMPARE(FDriver->Sets()->value(), 13);
     QCOMPARE(FDriver->Sets()->maximum(), 13);
     QCOMPARE(FForm->GameState().CardCount, 39);
-    QCOMPARE(created.Created, 39 + 52);
+    QCOMPARE(FForm->Deals(), deals + 1);
 }
 
 void TstDeal::choosingPairsAgainKeepsThirteenAndRestoresTwenty()
@@ -212,15 +211,14 @@ void TstDeal::choosingPairsAgainKeepsThirteenAndRestoresTwenty()
 
 void TstDeal::everyChangeOfTheNumberDealsOnce()
 {
-    CardCreationCounter created(FForm);
+    const int deals = FForm->Deals();
     FDriver->Sets()->stepUp();
     QCOMPARE(FForm->GameState().CardCount, 22);
-    QCOMPARE(created.Created, 22 + 52);
-    created.Created = 0;
+    QCOMPARE(FForm->Deals(), deals + 1);
     FDriver->Sets()->stepDown();
     FDriver->Sets()->stepDown();
     QCOMPARE(FForm->GameState().CardCount, 18);
-    QCOMPARE(created.Created, 20 + 52 + 18 + 52);
+    QCOMPARE(FForm->Deals(), deals + 3);
 }
 
 void TstDeal::typedNumbersAreLimited_data()
@@ -258,23 +256,23 @@ void TstDeal::typedNumbersAreLimited()
 void TstDeal::returnInTheSpinBoxKeepsTheGame()
 {
     FDriver->Release(FDriver->Card(0));
-    CardCreationCounter created(FForm);
+    const int deals = FForm->Deals();
     QSpinBox *box = FDriver->Sets();
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClick(box, Qt::Key_Enter);
-    QCOMPARE(created.Created, 0);
+    QCOMPARE(FForm->Deals(), deals);
     QCOMPARE(FForm->GameState().TurnedCount, 1);
 }
 
 void TstDeal::lettersInTheSpinBoxAreRefused()
 {
-    CardCreationCounter created(FForm);
+    const int deals = FForm->Deals();
     QSpinBox *box = FDriver->Sets();
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("ab-+x"));
     QCOMPARE(box->text(), QStringLiteral("10"));
-    QCOMPARE(created.Created, 0);
+    QCOMPARE(FForm->Deals(), deals);
 }
 
 void TstDeal::secondScoreShowsOnlyForTwoPlayers()
@@ -296,13 +294,14 @@ void TstDeal::newGameMidTurnReplacesTheTableAndResetsTheLabels()
     FDriver->Release(FDriver->Card(sets[0][0]));
     FDriver->Release(FDriver->Card(sets[1][0]));
     QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 2"));
-    QPointer<TCard> halfTurned = FDriver->Card(sets[2][0]);
-    FDriver->Release(halfTurned);
+    FDriver->Release(FDriver->Card(sets[2][0]));
     QCOMPARE(FForm->GameState().TurnedCount, 1);
 
+    const int deals = FForm->Deals();
     FDriver->NewGame();
-    QVERIFY(halfTurned && !halfTurned->isVisible());
-    QVERIFY(!FDriver->Table().contains(halfTurned.data()));
+    QCOMPARE(FForm->Deals(), deals + 1);
+    for (const TCard *card : FDriver->Table())
+        QVERIFY(card->isVisible() && card->ShowDeck());
     const TGameState &s = FForm->GameState();
     QCOMPARE(s.TurnedCount, 0);
     QCOMPARE(s.Selected[1], nullptr);
@@ -316,7 +315,7 @@ void TstDeal::newGameMidTurnReplacesTheTableAndResetsTheLabels()
 void TstDeal::reactivationKeepsTheGame()
 {
     FDriver->Release(FDriver->Card(3));
-    CardCreationCounter created(FForm);
+    const int deals = FForm->Deals();
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(FForm, &deactivate);
     QEvent activate(QEvent::WindowActivate);
@@ -325,7 +324,7 @@ void TstDeal::reactivationKeepsTheGame()
     FForm->hide();
     FForm->show();
     QTest::qWait(10);
-    QCOMPARE(created.Created, 0);
+    QCOMPARE(FForm->Deals(), deals);
     QCOMPARE(FForm->GameState().TurnedCount, 1);
 }
 

@@ -18,7 +18,7 @@ Identity IdentityOf(const TCard *card)
 QList<Identity> Identities(const TDeck &deck)
 {
     QList<Identity> ids;
-    for (const TCard *card : deck.Cards)
+    for (const TCard *card : deck.Cards())
         ids.append(IdentityOf(card));
     return ids;
 }
@@ -26,7 +26,7 @@ QList<Identity> Identities(const TDeck &deck)
 QString Names(const TDeck &deck)
 {
     QStringList names;
-    for (const TCard *card : deck.Cards)
+    for (const TCard *card : deck.Cards())
         names.append(card->ShowDeck() ? QStringLiteral("?") : card->PictureName());
     return names.join(QLatin1Char(' '));
 }
@@ -48,7 +48,7 @@ private slots:
     void shuffleRestacksEveryCardFaceDownAtTheOrigin();
     void shuffleIsAFunctionOfTheSeed();
     void shuffleDrawsCardsLandingOnEvenPlacesAtTheLeftEdge();
-    void destroyingTheDeckHidesItsCardsAtOnceAndDeletesThemLater();
+    void destroyingTheDeckDeletesItsCardsAtOnce();
 
 private:
     QWidget *FWindow = nullptr;
@@ -84,35 +84,35 @@ void TstDeck::countIsForcedIntoOneToFiftyTwo()
     QFETCH(int, requested);
     QFETCH(int, count);
     TDeck deck(FWindow, QPoint(10, 10), requested);
-    QCOMPARE(deck.Count, count);
-    QCOMPARE(deck.Cards.size(), count);
-    QCOMPARE(deck.TopIndex, 0);
-    QCOMPARE(deck.Origin, QPoint(10, 10));
+    QCOMPARE(deck.Count(), count);
+    QCOMPARE(deck.Cards().size(), count);
+    QCOMPARE(deck.TopIndex(), 0);
+    QCOMPARE(deck.Origin(), QPoint(10, 10));
     if (count == 1)
-        QCOMPARE(deck.Cards[0]->PictureName(), QStringLiteral("STD1"));
+        QCOMPARE(deck.Cards()[0]->PictureName(), QStringLiteral("STD1"));
 }
 
 void TstDeck::cardsComeInValueThenSuitOrder()
 {
     TDeck six(FWindow, QPoint(10, 10), 6);
-    six.Cards.last()->SetShowDeck(false);
+    six.Cards().last()->SetShowDeck(false);
     QCOMPARE(Names(six), QStringLiteral("S1 D1 C1 H1 S2 D2"));
 
     TDeck full(FWindow, QPoint(10, 10), 52);
-    QCOMPARE(IdentityOf(full.Cards[51]), Identity(13, int(TCardSuit::Hearts)));
+    QCOMPARE(IdentityOf(full.Cards()[51]), Identity(13, int(TCardSuit::Hearts)));
     for (int k = 0; k < 52; ++k)
-        QCOMPARE(IdentityOf(full.Cards[k]), Identity(k / 4 + 1, k % 4));
+        QCOMPARE(IdentityOf(full.Cards()[k]), Identity(k / 4 + 1, k % 4));
 }
 
 void TstDeck::newDeckShowsOnlyItsLastCardFaceDown()
 {
     TDeck deck(FWindow, QPoint(30, 40), 6);
-    for (int k = 0; k < deck.Count; ++k) {
-        const bool last = k == deck.Count - 1;
-        QCOMPARE(deck.Cards[k]->isVisible(), last);
-        QCOMPARE(deck.Cards[k]->ShowDeck(), last);
-        QCOMPARE(deck.Cards[k]->pos(), QPoint(30, 40));
-        QCOMPARE(deck.Cards[k]->parentWidget(), FWindow);
+    for (int k = 0; k < deck.Count(); ++k) {
+        const bool last = k == deck.Count() - 1;
+        QCOMPARE(deck.Cards()[k]->isVisible(), last);
+        QCOMPARE(deck.Cards()[k]->ShowDeck(), last);
+        QCOMPARE(deck.Cards()[k]->pos(), QPoint(30, 40));
+        QCOMPARE(deck.Cards()[k]->parentWidget(), FWindow);
     }
 }
 
@@ -136,14 +136,14 @@ void TstDeck::shuffleRestacksEveryCardFaceDownAtTheOrigin()
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     QCOMPARE(after, before);
-    QCOMPARE(deck.TopIndex, count - 1);
-    for (const TCard *card : deck.Cards) {
+    QCOMPARE(deck.TopIndex(), count - 1);
+    for (const TCard *card : deck.Cards()) {
         QVERIFY(card->isVisible());
         QVERIFY(card->ShowDeck());
         QCOMPARE(card->pos(), QPoint(10, 10));
     }
     // The card at the highest index lies on top of the stack.
-    QCOMPARE(FWindow->childAt(20, 20), deck.Cards.last());
+    QCOMPARE(FWindow->childAt(20, 20), deck.Cards().last());
 }
 
 void TstDeck::shuffleIsAFunctionOfTheSeed()
@@ -151,7 +151,7 @@ void TstDeck::shuffleIsAFunctionOfTheSeed()
     Platform::SeedRandom(2026);
     TDeck deck(FWindow, QPoint(10, 10), 8);
     deck.Shuffle();
-    for (TCard *card : deck.Cards)
+    for (TCard *card : deck.Cards())
         card->SetShowDeck(false);
     QCOMPARE(Names(deck), QStringLiteral("C2 S1 D2 D1 H1 H2 S2 C1"));
 }
@@ -161,9 +161,9 @@ void TstDeck::shuffleDrawsCardsLandingOnEvenPlacesAtTheLeftEdge()
     Platform::SeedRandom(11);
     TDeck deck(FWindow, QPoint(100, 10), 12);
     QList<std::pair<int, int>> drawn; // place and x of each drawing while the shuffle runs
-    for (TCard *card : deck.Cards)
+    for (TCard *card : deck.Cards())
         connect(card, &TCard::OnPaint, this, [&, card] {
-            drawn.append({int(deck.Cards.indexOf(card)), card->x()});
+            drawn.append({int(deck.Cards().indexOf(card)), card->x()});
         });
     deck.Shuffle();
     QVERIFY(!drawn.isEmpty());
@@ -171,19 +171,14 @@ void TstDeck::shuffleDrawsCardsLandingOnEvenPlacesAtTheLeftEdge()
         QCOMPARE(x, place % 2 == 0 ? 8 : 100);
 }
 
-void TstDeck::destroyingTheDeckHidesItsCardsAtOnceAndDeletesThemLater()
+void TstDeck::destroyingTheDeckDeletesItsCardsAtOnce()
 {
     auto *deck = new TDeck(FWindow, QPoint(10, 10), 5);
     deck->Shuffle();
     QList<QPointer<TCard>> cards;
-    for (TCard *card : deck->Cards)
+    for (TCard *card : deck->Cards())
         cards.append(card);
     delete deck;
-    for (const QPointer<TCard> &card : cards) {
-        QVERIFY(card);
-        QVERIFY(!card->isVisible());
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QPointer<TCard> &card : cards)
         QVERIFY(!card);
 }

@@ -48,7 +48,6 @@ int Alive(const QList<QPointer<TCard>> &cards)
 
 int LiveCards(const QWidget &window)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return static_cast<int>(window.findChildren<TCard *>(Qt::FindDirectChildrenOnly).size());
 }
 
@@ -81,8 +80,8 @@ private slots:
     void inputGivenDuringAPauseActsAfterItOnTheTableThen();
     void manyDealsAtTheLargestTableLeaveNoOldCards_data();
     void manyDealsAtTheLargestTableLeaveNoOldCards();
-    void gameOverDealInsideTheLastReleaseDeletesItsCardsLater_data();
-    void gameOverDealInsideTheLastReleaseDeletesItsCardsLater();
+    void gameOverDealInsideTheLastReleaseKeepsItsCardWhole_data();
+    void gameOverDealInsideTheLastReleaseKeepsItsCardWhole();
 
 private:
     TForm1 *FForm = nullptr;
@@ -160,11 +159,10 @@ void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen()
     FDriver->Sets()->setValue(1);
     const QList<QPointer<TCard>> cards = Watch(FDriver->Table());
 
-    int aliveAfterRelease = -1;
+    const int deals = FForm->Deals();
     QTimer::singleShot(0, FForm, [&] {
         FDriver->Release(FDriver->Card(0));
         FDriver->Release(FDriver->Card(1));
-        aliveAfterRelease = Alive(cards);
     });
     QString shown;
     QTimer poll;
@@ -190,9 +188,9 @@ void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen()
     QCOMPARE(shown, QStringLiteral("Game over\nYou found all card sets in 1 Guesses!"));
     QVERIFY(!FForm->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
-    // The game-over deal still ran; the old cards outlived the release and went after it.
-    QCOMPARE(aliveAfterRelease, 2);
-    QCOMPARE(Alive(cards), 0);
+    // The game-over deal still ran, on the same two card controls.
+    QCOMPARE(FForm->Deals(), deals + 1);
+    QCOMPARE(Alive(cards), 2);
     QCOMPARE(FForm->GameState().CardCount, 2);
     QCOMPARE(LiveCards(*FForm), 2);
 }
@@ -220,6 +218,7 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
     FDriver->Sets()->setFocus();
     const QList<int> set = FDriver->Sets(false).first();
     const QList<TCard *> table = FDriver->Table();
+    const int deals = FForm->Deals();
 
     QPointF at;
     if (input == QLatin1String("found")) {
@@ -248,7 +247,7 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
         }
     });
     QTimer::singleShot(250, FForm, [&] {
-        unchangedDuringPause = FDriver->Table() == table && FDriver->Sets()->value() == 2 &&
+        unchangedDuringPause = FForm->Deals() == deals && FDriver->Sets()->value() == 2 &&
                                FForm->GameState().PlayerCount == 1 &&
                                FForm->GameState().CardsPerSet == 2;
     });
@@ -258,13 +257,13 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
 
     if (cards == 0) {
         QTest::qWait(100);
-        QCOMPARE(FDriver->Table(), table);
+        QCOMPARE(FForm->Deals(), deals);
         QCOMPARE(FForm->GameState().TurnedCount, 0);
         QCOMPARE(FForm->GameState().SetsFound[1], 1);
         QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("1 of 1"));
         return;
     }
-    QTRY_VERIFY(FDriver->Table() != table);
+    QTRY_COMPARE(FForm->Deals(), deals + 1);
     QCOMPARE(FForm->GameState().CardCount, cards);
     QCOMPARE(FForm->GameState().PlayerCount, players);
     // Dealt after the turn had written its score, not under it.
@@ -285,19 +284,20 @@ void TstFaults::manyDealsAtTheLargestTableLeaveNoOldCards()
     FDriver->Sets()->setValue(20);
     const QList<QPointer<TCard>> first = Watch(FDriver->Table());
     for (int deal = 0; deal < 200; ++deal) {
-        const QList<TCard *> before = FDriver->Table();
+        const int before = FForm->Deals();
         if (control == QLatin1String("NewGameBtn"))
             FDriver->NewGame();
         else
             FDriver->Choose("MatchTypeGrp", (deal + 1) % 2);
-        QVERIFY(FDriver->Table() != before);
+        QCOMPARE(FForm->Deals(), before + 1);
         QCoreApplication::processEvents(); // paint the new table
         QCOMPARE(LiveCards(*FForm), 40);
     }
-    QCOMPARE(Alive(first), 0);
+    // The table keeps its card controls from deal to deal.
+    QCOMPARE(Alive(first), 40);
 }
 
-void TstFaults::gameOverDealInsideTheLastReleaseDeletesItsCardsLater_data()
+void TstFaults::gameOverDealInsideTheLastReleaseKeepsItsCardWhole_data()
 {
     QTest::addColumn<int>("players");
     QTest::addColumn<int>("perSetItem");
@@ -307,7 +307,7 @@ void TstFaults::gameOverDealInsideTheLastReleaseDeletesItsCardsLater_data()
     QTest::newRow("two players, two pairs") << 2 << 0 << 2;
 }
 
-void TstFaults::gameOverDealInsideTheLastReleaseDeletesItsCardsLater()
+void TstFaults::gameOverDealInsideTheLastReleaseKeepsItsCardWhole()
 {
     QFETCH(int, players);
     QFETCH(int, perSetItem);
@@ -320,12 +320,14 @@ void TstFaults::gameOverDealInsideTheLastReleaseDeletesItsCardsLater()
     const QList<QList<int>> found = FDriver->Sets(false);
     const QList<QPointer<TCard>> old = Watch(FDriver->Table());
     QPointer<TCard> last = FDriver->Card(found.last().last());
+    const int deals = FForm->Deals();
 
-    // Runs after the game's own handler, inside the same release: the card must still be whole.
+    // Runs after the game's own handler, inside the same release: the card must still be whole,
+    // now a face-down card of the fresh table.
     bool seenInsideRelease = false;
     QObject::connect(last.data(), &TCard::OnMouseUp, FForm, [&](TCard *card) {
-        seenInsideRelease = last && !card->isVisible() && !FDriver->Table().contains(card) &&
-                            Alive(old) == old.size();
+        seenInsideRelease = last && FForm->Deals() == deals + 1 && card->ShowDeck() &&
+                            FDriver->Table().contains(card) && Alive(old) == old.size();
     });
     for (const QList<int> &set : found)
         for (int index : set) {
@@ -334,10 +336,8 @@ void TstFaults::gameOverDealInsideTheLastReleaseDeletesItsCardsLater()
         }
     QCOMPARE(answerer.Texts.size(), 1);
     QVERIFY(seenInsideRelease);
-    QVERIFY(last); // the release has returned, but no loop has run since
     VerifyFreshGame(*FDriver);
     QCOMPARE(LiveCards(*FForm), sets * (perSetItem + 2));
-    QCOMPARE(Alive(old), 0);
 }
 
 QTEST_MAIN(TstFaults)

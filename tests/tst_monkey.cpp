@@ -77,14 +77,13 @@ public:
             const qsizetype overs = FAnswerer.Texts.size();
             Actions.append(Act());
             Settle();
-            // Old cards live until Settle, so a new deal's cards never reuse their addresses.
-            const bool dealt = FDriver.Table() != before.Table;
+            const bool dealt = FForm.Deals() != before.Deals;
             const bool gameOver = FAnswerer.Texts.size() != overs;
             if (dealt)
                 StartGame();
             QString fault = Check(before, dealt, FSettingChanges != settings || gameOver);
             if (gameOver)
-                LargestWon = std::max(LargestWon, static_cast<int>(before.Table.size()));
+                LargestWon = std::max(LargestWon, before.Cards);
             if (fault.isEmpty() && gameOver && !dealt)
                 fault = QStringLiteral("the game ended but no new game was dealt");
             if (!fault.isEmpty())
@@ -101,7 +100,8 @@ public:
 private:
     struct Snapshot
     {
-        QList<TCard *> Table;
+        int Deals = 0;
+        int Cards = 0;
         std::array<int, 3> Guesses{};
         std::array<int, 3> SetsFound{};
         int Player = 0;
@@ -110,17 +110,13 @@ private:
     Snapshot Take() const
     {
         const TGameState &s = FForm.GameState();
-        return {FDriver.Table(), s.Guesses, s.SetsFound, s.CurrentPlayer};
+        return {FForm.Deals(), s.CardCount, s.Guesses, s.SetsFound, s.CurrentPlayer};
     }
 
     int Pick(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(FRandom); }
 
-    // Lets the window paint and drops the cards of earlier deals, as the event loop would.
-    void Settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    // Lets the window paint and take whatever input is queued, as the event loop would.
+    void Settle() { QCoreApplication::processEvents(); }
 
     void StartGame()
     {

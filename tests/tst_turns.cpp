@@ -278,7 +278,7 @@ void TstTurns::onePlayerGameEndsWithTheGuessCountAndANewDeal()
     };
     for (int i = 0; i < 5; ++i)
         Turn({sets[i][0], sets[i + 1][0]});
-    QPointer<TCard> last = FDriver->Card(sets[9][1]);
+    const int deals = FForm->Deals();
     for (const QList<int> &set : sets)
         Turn(set);
 
@@ -287,7 +287,7 @@ void TstTurns::onePlayerGameEndsWithTheGuessCountAndANewDeal()
     QCOMPARE(scoreAtGameOver, QStringLiteral("10 of 15"));
     // The last set's pause is skipped: the new game is on the table at once.
     QCOMPARE(FPauses->Requested.size(), 14);
-    QVERIFY(last && !last->isVisible());
+    QCOMPARE(FForm->Deals(), deals + 1);
     const TGameState &s = FForm->GameState();
     QCOMPARE(s.CardCount, 20);
     QCOMPARE(s.Guesses[1], 0);
@@ -297,8 +297,6 @@ void TstTurns::onePlayerGameEndsWithTheGuessCountAndANewDeal()
         QVERIFY(card->isVisible() && card->ShowDeck());
     QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0"));
     QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
-    QTest::qWait(1);
-    QVERIFY(!last); // deleted once its own release had been handled
 }
 
 void TstTurns::twoPlayerGameNamesTheWinner_data()
