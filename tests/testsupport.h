@@ -121,3 +121,28 @@ public:
 
     TForm1 &Form;
 };
+
+// Runs the application's own loop, as main() does, until it quits; fails it after a while.
+class ApplicationRun
+{
+public:
+    explicit ApplicationRun(int limitMilliseconds = 10000)
+    {
+        FWatchdog.setSingleShot(true);
+        QObject::connect(&FWatchdog, &QTimer::timeout, [this] {
+            TimedOut = true;
+            QCoreApplication::exit(1);
+        });
+        FWatchdog.start(limitMilliseconds);
+    }
+    int Exec()
+    {
+        const int code = QApplication::exec();
+        FWatchdog.stop();
+        return code;
+    }
+    bool TimedOut = false;
+
+private:
+    QTimer FWatchdog;
+};

@@ -2,8 +2,10 @@
 #include "cards/card.h"
 #include "cards/cardpictures.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
 Q_DECLARE_METATYPE(TCardSuit)
 Q_DECLARE_METATYPE(TDecks)
@@ -56,6 +58,7 @@ private slots:
     void paintsThePictureOfItsState_data();
     void paintsThePictureOfItsState();
     void paintsTheDoubleSizePictureOnADenseScreen();
+    void paintsTheSmoothlyScaledPictureAtAFractionalScale();
     void staysAtCardSize();
     void mouseReleaseReportsButtonShiftAndPosition();
 
@@ -217,6 +220,24 @@ void TstCard::paintsTheDoubleSizePictureOnADenseScreen()
     QCOMPARE(painted.size(), QSize(142, 192));
     QCOMPARE(painted, CardPictures::Load(QStringLiteral("S12"), true));
     QCOMPARE(card.size(), QSize(71, 96));
+}
+
+void TstCard::paintsTheSmoothlyScaledPictureAtAFractionalScale()
+{
+    const qreal scale = FWindow->devicePixelRatioF();
+    if (scale != 1.5)
+        QSKIP("runs with QT_SCALE_FACTOR=1.5");
+    TCard card(FWindow);
+    card.SetValue(12);
+    card.SetSuit(TCardSuit::Spades);
+    QImage painted = Pixels(card);
+    QImage expected = CardPictures::Load(QStringLiteral("S12"), true)
+                          .scaled(painted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(painted.size(), QSize(qCeil(71 * scale), qCeil(96 * scale)));
+    painted.setDevicePixelRatio(1);
+    expected.setDevicePixelRatio(1);
+    QCOMPARE(painted, expected);
 }
 
 void TstCard::staysAtCardSize()

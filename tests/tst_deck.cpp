@@ -4,6 +4,7 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <numeric>
 #include <QPointer>
 #include <QTest>
 
@@ -47,8 +48,12 @@ private slots:
     void shuffleRestacksEveryCardFaceDownAtTheOrigin_data();
     void shuffleRestacksEveryCardFaceDownAtTheOrigin();
     void shuffleIsAFunctionOfTheSeed();
+    void shuffleDrawsCardsLandingOnEvenPlacesAtTheLeftEdge_data();
     void shuffleDrawsCardsLandingOnEvenPlacesAtTheLeftEdge();
     void destroyingTheDeckDeletesItsCardsAtOnce();
+    void renewedDeckIsWhatANewDeckWouldBe_data();
+    void renewedDeckIsWhatANewDeckWouldBe();
+    void renewingKeepsACardThatHandlesItsOwnEventUntilTheLoopRuns();
 
 private:
     QWidget *FWindow = nullptr;
@@ -156,19 +161,47 @@ void TstDeck::shuffleIsAFunctionOfTheSeed()
     QCOMPARE(Names(deck), QStringLiteral("C2 S1 D2 D1 H1 H2 S2 C1"));
 }
 
+void TstDeck::shuffleDrawsCardsLandingOnEvenPlacesAtTheLeftEdge_data()
+{
+    QTest::addColumn<quint64>("seed");
+    for (quint64 seed = 1; seed <= 30; ++seed)
+        QTest::addRow("seed %llu", seed) << seed;
+}
+
 void TstDeck::shuffleDrawsCardsLandingOnEvenPlacesAtTheLeftEdge()
 {
-    Platform::SeedRandom(11);
-    TDeck deck(FWindow, QPoint(100, 10), 12);
+    QFETCH(quint64, seed);
+    constexpr int Count = 12;
+    constexpr int OriginX = 100;
+    // What the drawing rule says: step i swaps places i and j, moves the card now at an even
+    // place i to x = 8, then draws the card at place i, which only the visible card answers.
+    Platform::SeedRandom(seed);
+    const std::vector<int> swaps = ShuffleSwaps(Count);
+    QList<int> at(Count); // creation index of the card at each place
+    std::iota(at.begin(), at.end(), 0);
+    QList<int> x(Count, OriginX);
+    QList<std::pair<int, int>> expected;
+    for (int i = Count - 1; i >= 1; --i) {
+        const int j = swaps[Count - 1 - i];
+        std::swap(at[i], at[j]);
+        if (i % 2 == 0)
+            x[at[i]] = 8;
+        if (at[i] == Count - 1)
+            expected.append({i, x[at[i]]});
+    }
+
+    Platform::SeedRandom(seed);
+    TDeck deck(FWindow, QPoint(OriginX, 10), Count);
     QList<std::pair<int, int>> drawn; // place and x of each drawing while the shuffle runs
     for (TCard *card : deck.Cards())
         connect(card, &TCard::OnPaint, this, [&, card] {
             drawn.append({int(deck.Cards().indexOf(card)), card->x()});
         });
     deck.Shuffle();
-    QVERIFY(!drawn.isEmpty());
-    for (const auto &[place, x] : drawn)
-        QCOMPARE(x, place % 2 == 0 ? 8 : 100);
+    QCOMPARE(drawn.mid(0, expected.size()), expected);
+    // The restack that follows draws whatever is visible, back at the origin.
+    for (const auto &[at, x] : drawn.mid(expected.size()))
+        QCOMPARE(x, OriginX);
 }
 
 void TstDeck::destroyingTheDeckDeletesItsCardsAtOnce()
@@ -181,6 +214,56 @@ void TstDeck::destroyingTheDeckDeletesItsCardsAtOnce()
     delete deck;
     for (const QPointer<TCard> &card : cards)
         QVERIFY(!card);
+}
+
+void TstDeck::renewedDeckIsWhatANewDeckWouldBe_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("same size") << 20 << 20;
+    QTest::newRow("grows") << 6 << 40;
+    QTest::newRow("shrinks") << 40 << 6;
+    QTest::newRow("to one") << 52 << 1;
+    QTest::newRow("forced into 1..52") << 3 << 60;
+}
+
+void TstDeck::renewedDeckIsWhatANewDeckWouldBe()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    TDeck renewed(FWindow, QPoint(30, 40), before);
+    renewed.Shuffle();
+    renewed.Cards().first()->SetShowDeck(false);
+    const QList<QPointer<TCard>> old(renewed.Cards().cbegin(), renewed.Cards().cend());
+    renewed.Renew(after);
+    TDeck fresh(FWindow, QPoint(30, 40), after);
+    QCOMPARE(renewed.Count(), fresh.Count());
+    QCOMPARE(renewed.TopIndex(), 0);
+    for (int k = 0; k < fresh.Count(); ++k) {
+        const TCard *a = renewed.Cards()[k];
+        const TCard *b = fresh.Cards()[k];
+        QCOMPARE(IdentityOf(a), IdentityOf(b));
+        QCOMPARE(a->isHidden(), b->isHidden());
+        QCOMPARE(a->ShowDeck(), b->ShowDeck());
+        QCOMPARE(a->pos(), b->pos());
+    }
+    // Cards it no longer needs are gone at once; the ones it keeps are the same controls.
+    const auto alive =
+        std::count_if(old.cbegin(), old.cend(), [](const auto &card) { return card; });
+    QCOMPARE(alive, qMin<qsizetype>(before, fresh.Count()));
+    QCOMPARE(static_cast<int>(FWindow->findChildren<TCard *>().size()), 2 * fresh.Count());
+}
+
+void TstDeck::renewingKeepsACardThatHandlesItsOwnEventUntilTheLoopRuns()
+{
+    TDeck deck(FWindow, QPoint(10, 10), 6);
+    QPointer<TCard> busy = deck.Cards().last();
+    QPointer<TCard> other = deck.Cards()[4];
+    deck.Renew(2, busy);
+    QVERIFY(!other);
+    QVERIFY(busy && busy->isHidden());
+    QTest::qWait(1);
+    QVERIFY(!busy);
 }
 
 QTEST_MAIN(TstDeck)

@@ -10,31 +10,6 @@
 #include <QStyleOptionSpinBox>
 
 namespace {
-// Runs the application's own loop, as main() does, until it quits; fails it after a while.
-class ApplicationRun
-{
-public:
-    explicit ApplicationRun(int limitMilliseconds = 10000)
-    {
-        FWatchdog.setSingleShot(true);
-        QObject::connect(&FWatchdog, &QTimer::timeout, [this] {
-            TimedOut = true;
-            QCoreApplication::exit(1);
-        });
-        FWatchdog.start(limitMilliseconds);
-    }
-    int Exec()
-    {
-        const int code = QApplication::exec();
-        FWatchdog.stop();
-        return code;
-    }
-    bool TimedOut = false;
-
-private:
-    QTimer FWatchdog;
-};
-
 QList<QPointer<TCard>> Watch(const QList<TCard *> &cards)
 {
     return {cards.cbegin(), cards.cend()};
@@ -78,6 +53,9 @@ private slots:
     void endingTheProgramWhileTheGameOverBoxIsOpen();
     void inputGivenDuringAPauseActsAfterItOnTheTableThen_data();
     void inputGivenDuringAPauseActsAfterItOnTheTableThen();
+    void dealAskedForDuringAPauseWaitsForTheTurn_data();
+    void dealAskedForDuringAPauseWaitsForTheTurn();
+    void onlyTheTableCardsLiveInTheRunningProgram();
     void manyDealsAtTheLargestTableLeaveNoOldCards_data();
     void manyDealsAtTheLargestTableLeaveNoOldCards();
     void gameOverDealInsideTheLastReleaseKeepsItsCardWhole_data();
@@ -269,6 +247,101 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
     // Dealt after the turn had written its score, not under it.
     VerifyFreshGame(*FDriver);
     QCOMPARE(LiveCards(*FForm), cards);
+}
+
+void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("match");
+    QTest::addColumn<int>("players");
+    for (const char *source : {"NewGameBtn", "PlayerGrp", "CardsGrp", "MatchTypeGrp", "PairsEdt"})
+        for (bool match : {false, true})
+            for (int players : {1, 2})
+                QTest::addRow("%s, %s, %d player%s", source, match ? "match" : "miss", players,
+                              players == 2 ? "s" : "")
+                    << QString::fromLatin1(source) << match << players;
+}
+
+// A deal that arrives inside the real pause the way an accessibility action or a timer does,
+// not as input: the turn finishes on its own table, then the new game is dealt.
+void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, match);
+    QFETCH(int, players);
+    FDriver->Choose("PlayerGrp", players - 1);
+    FDriver->Sets()->setValue(2); // a pause of 400 ms
+    const QList<QList<int>> sets = FDriver->Sets(false);
+    const QList<int> turn = match ? sets[0] : QList<int>{sets[0][0], sets[1][0]};
+    const int deals = FForm->Deals();
+
+    QTimer::singleShot(0, FForm, [&] {
+        for (int index : turn)
+            FDriver->Release(FDriver->Card(index));
+        QCoreApplication::quit();
+    });
+    int dealsDuringPause = -1;
+    QTimer::singleShot(100, FForm, [&] {
+        if (source == QLatin1String("PairsEdt")) {
+            FDriver->Sets()->setValue(3);
+        } else if (source == QLatin1String("NewGameBtn")) {
+            FDriver->NewGame();
+        } else {
+            const auto *group = FDriver->Control<TRadioGroup>(source.toLatin1().constData());
+            FDriver->Choose(source.toLatin1().constData(), 1 - group->ItemIndex());
+        }
+    });
+    QTimer::singleShot(250, FForm, [&] { dealsDuringPause = FForm->Deals(); });
+    ApplicationRun run;
+    QCOMPARE(run.Exec(), 0);
+    QVERIFY(!run.TimedOut);
+
+    QCOMPARE(dealsDuringPause, deals);
+    QCOMPARE(FForm->Deals(), deals + 1);
+    VerifyFreshGame(*FDriver);
+    QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("0"));
+    QCOMPARE(FForm->GameState().CurrentPlayer, 1);
+    const int expectedPlayers = source == QLatin1String("PlayerGrp") ? 3 - players : players;
+    QCOMPARE(FForm->GameState().PlayerCount, expectedPlayers);
+    QCOMPARE(LiveCards(*FForm), FForm->GameState().CardCount);
+}
+
+// Counted from inside the application's loop, started as main() starts it: only the cards on the
+// table exist, at start-up, after a deal asked for through the window system, and after the deal
+// that follows a game's end.
+void TstFaults::onlyTheTableCardsLiveInTheRunningProgram()
+{
+    delete FDriver;
+    delete FForm;
+    FForm = new TForm1;
+    FDriver = new FormDriver(*FForm);
+    FForm->show();
+    MessageBoxAnswerer answerer;
+    QList<int> counted;
+    const auto count = [&] {
+        counted.append(LiveCards(*FForm));
+    };
+    QTimer::singleShot(50, FForm, [&] {
+        count();
+        MonkeyInput::QueueClick(FForm, MonkeyInput::CentreInWindow(FDriver->Control("NewGameBtn")));
+    });
+    QTimer::singleShot(150, FForm, [&] {
+        count();
+        FDriver->Sets()->setValue(1);
+        count();
+        const QList<int> set = FDriver->Sets(false).first();
+        for (int index : set)
+            MonkeyInput::QueueClick(FForm, FDriver->Card(index)->geometry().center());
+    });
+    QTimer::singleShot(400, FForm, [&] {
+        count();
+        QCoreApplication::quit();
+    });
+    ApplicationRun run;
+    QCOMPARE(run.Exec(), 0);
+    QVERIFY(!run.TimedOut);
+    QCOMPARE(answerer.Texts.size(), 1);
+    QCOMPARE(counted, (QList<int>{20, 20, 2, 2}));
 }
 
 void TstFaults::manyDealsAtTheLargestTableLeaveNoOldCards_data()

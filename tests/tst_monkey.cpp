@@ -75,7 +75,7 @@ public:
             // A change of the cards per set clamps the value with the box's signals blocked.
             FSpinValue = FSpin->value();
             const qsizetype overs = FAnswerer.Texts.size();
-            Actions.append(Act());
+            Actions.append(Act() + std::exchange(FDuringPause, {}));
             Settle();
             const bool dealt = FForm.Deals() != before.Deals;
             const bool gameOver = FAnswerer.Texts.size() != overs;
@@ -94,6 +94,7 @@ public:
 
     QStringList Actions;
     int LargestWon = 0;
+    int ActsDuringPause = 0;
     int GamesOver() const { return static_cast<int>(FAnswerer.Texts.size()); }
     int Deals() const { return FGames; }
 
@@ -155,6 +156,39 @@ private:
         return Reactivate();
     }
 
+    // Runs inside a pause. At times the player clicks, which waits for the turn to end; at times
+    // something that is not input, as an accessibility action, asks for a deal or a setting.
+public:
+    void ActDuringPause()
+    {
+        const int kind = Pick(10);
+        QString what;
+        if (kind == 0) {
+            const int index = Pick(FForm.GameState().CardCount);
+            const QPoint at = Slot(index) + QPoint(Pick(TCard::CardWidth), Pick(TCard::CardHeight));
+            MonkeyInput::QueueClick(&FForm, at);
+            what = QStringLiteral("click queued at %1,%2").arg(at.x()).arg(at.y());
+        } else if (kind == 1) {
+            FDriver.NewGame();
+            what = QStringLiteral("New game");
+        } else if (kind == 2) {
+            static const char *const groups[] = {"PlayerGrp", "CardsGrp", "MatchTypeGrp"};
+            const char *group = groups[Pick(3)];
+            const int item = Pick(2);
+            FDriver.Choose(group, item);
+            what = QStringLiteral("%1 item %2").arg(QLatin1String(group)).arg(item);
+        } else if (kind == 3) {
+            const int sets = 1 + Pick(FSpin->maximum());
+            FSpin->setValue(sets);
+            what = QStringLiteral("spin box set to %1").arg(sets);
+        }
+        if (!what.isEmpty()) {
+            FDuringPause += QStringLiteral("; during the pause: ") + what;
+            ++ActsDuringPause;
+        }
+    }
+
+private:
     QString PressReturn()
     {
         FSpin->setFocus();
@@ -439,6 +473,7 @@ private:
     int FSpinValue = 0;
     int FSettingChanges = 0;
     int FGames = 0;
+    QString FDuringPause;
     bool FLastMatched = false;
     bool FPlaying = false;
     QSet<const TCard *> FGone;
@@ -491,12 +526,15 @@ void TstMonkey::randomPlayerNeverBreaksTheGame()
     QElapsedTimer clock;
     clock.start();
     Monkey monkey(form, seed);
+    pauses.During = [&monkey] {
+        monkey.ActDuringPause();
+    };
     const QString fault = monkey.Run(steps);
     qInfo("seed %u: %lld actions, %d games dealt, %d played to the end (the largest of %d cards), "
-          "%lld pauses, %lld ms",
+          "%lld pauses (%d acted in), %lld ms",
           seed, static_cast<long long>(monkey.Actions.size()), monkey.Deals(), monkey.GamesOver(),
           monkey.LargestWon, static_cast<long long>(pauses.Requested.size()),
-          static_cast<long long>(clock.elapsed()));
+          monkey.ActsDuringPause, static_cast<long long>(clock.elapsed()));
     if (!fault.isEmpty()) {
         const qsizetype first = std::max<qsizetype>(0, monkey.Actions.size() - ShownActions);
         for (qsizetype i = first; i < monkey.Actions.size(); ++i)

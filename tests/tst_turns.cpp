@@ -23,8 +23,6 @@ private slots:
     void pairMatchFollowsTheMatchType();
     void tripletNeedsAllThreeCards_data();
     void tripletNeedsAllThreeCards();
-    void foundSetStaysOnViewDuringThePauseThenLeaves();
-    void missedSetShowsItsFacesDuringThePauseThenTurnsBack();
     void pauseLastsOneTenthSecondPerCard_data();
     void pauseLastsOneTenthSecondPerCard();
     void twoPlayersPassTheTurnOnAMissAndKeepItOnAMatch();
@@ -32,6 +30,8 @@ private slots:
     void twoPlayerGameNamesTheWinner_data();
     void twoPlayerGameNamesTheWinner();
     void realPauseKeepsPaintingAndHoldsInputUntilItEnds();
+    void playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome_data();
+    void playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome();
 
 private:
     void Deal(int players, int cardsItem, int matchItem, int sets);
@@ -180,49 +180,6 @@ void TstTurns::tripletNeedsAllThreeCards()
         QCOMPARE(FDriver->Card(i)->isVisible(), !match);
 }
 
-void TstTurns::foundSetStaysOnViewDuringThePauseThenLeaves()
-{
-    const QList<int> set = FDriver->Sets(false).first();
-    bool seenDuringPause = false;
-    FPauses->During = [&] {
-        // Hidden, but not yet repainted: the window still shows both faces.
-        const QImage shot = FForm->screen()->grabWindow(FForm->winId()).toImage();
-        for (int index : set) {
-            const TCard *card = FDriver->Card(index);
-            QVERIFY(!card->ShowDeck());
-            const QImage face = shot.copy(card->geometry()).convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(face, CardPictures::Load(card->PictureName(), false));
-        }
-        seenDuringPause = true;
-    };
-    Turn(set);
-    QVERIFY(seenDuringPause);
-    QTest::qWait(20);
-    const QImage after = FForm->screen()->grabWindow(FForm->winId()).toImage();
-    for (int index : set) {
-        QVERIFY(!FDriver->Card(index)->isVisible());
-        QCOMPARE(after.pixelColor(FDriver->Card(index)->geometry().center()),
-                 QColor(255, 255, 221));
-    }
-}
-
-void TstTurns::missedSetShowsItsFacesDuringThePauseThenTurnsBack()
-{
-    const QList<QList<int>> sets = FDriver->Sets(false);
-    const QList<int> miss{sets[0][0], sets[1][0]};
-    QList<QString> shownDuringPause;
-    FPauses->During = [&] {
-        for (int index : miss)
-            shownDuringPause.append(FDriver->Card(index)->ShowDeck() ? "back" : "face");
-    };
-    Turn(miss);
-    QCOMPARE(shownDuringPause, (QList<QString>{"face", "face"}));
-    for (int index : miss) {
-        QVERIFY(FDriver->Card(index)->isVisible());
-        QVERIFY(FDriver->Card(index)->ShowDeck());
-    }
-}
-
 void TstTurns::pauseLastsOneTenthSecondPerCard_data()
 {
     QTest::addColumn<int>("cardsItem");
@@ -361,6 +318,113 @@ void TstTurns::realPauseKeepsPaintingAndHoldsInputUntilItEnds()
     // Afterwards the held click turns its card, against the table as it now stands.
     QTRY_VERIFY(!during->ShowDeck());
     QCOMPARE(FForm->GameState().TurnedCount, 1);
+}
+
+namespace {
+QImage Screen(const QWidget *window)
+{
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Which of the cards do not show exactly the given picture, or their own face if none is given.
+QStringList NotShowing(const QImage &screen, const QList<TCard *> &cards,
+                       const QString &picture = {})
+{
+    QStringList wrong;
+    for (const TCard *card : cards) {
+        const QString name =
+            picture.isEmpty() ? CardPictures::FaceName(card->Suit(), card->Value()) : picture;
+        if (screen.copy(card->geometry()) != CardPictures::Load(name, false))
+            wrong.append(name);
+    }
+    return wrong;
+}
+
+bool ShowsBareTable(const QImage &screen, const QList<TCard *> &cards)
+{
+    QImage bare(TCard::CardWidth, TCard::CardHeight, QImage::Format_RGB32);
+    bare.fill(QColor(255, 255, 221));
+    return std::all_of(cards.cbegin(), cards.cend(),
+                       [&](const TCard *card) { return screen.copy(card->geometry()) == bare; });
+}
+} // namespace
+
+void TstTurns::playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome_data()
+{
+    QTest::addColumn<int>("cardsItem");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("players");
+    for (int cardsItem : {0, 1})
+        for (bool found : {true, false})
+            for (int players : {1, 2})
+                QTest::addRow("%s, %s, %d player%s", cardsItem ? "triplets" : "pairs",
+                              found ? "found" : "missed", players, players == 2 ? "s" : "")
+                    << cardsItem << found << players;
+}
+
+// The real pause, in the application's own loop, with the turn clicked through the window
+// system: what the window shows at about 30 % and 80 % of the pause, and after it.
+void TstTurns::playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome()
+{
+    QFETCH(int, cardsItem);
+    QFETCH(bool, found);
+    QFETCH(int, players);
+    delete FPauses; // the real pause
+    FPauses = nullptr;
+    Deal(players, cardsItem, 0, 2);
+    const int pause = FForm->PauseMilliseconds();
+    const QList<QList<int>> sets = FDriver->Sets(false);
+    QList<int> turn = sets[0];
+    if (!found)
+        turn.last() = sets[1][0];
+    QList<TCard *> cards;
+    for (int index : turn)
+        cards.append(FDriver->Card(index));
+
+    QStringList early{QStringLiteral("not seen")}, late{QStringLiteral("not seen")};
+    QImage after;
+    QTimer::singleShot(0, FForm, [&] {
+        for (const TCard *card : std::as_const(cards))
+            MonkeyInput::QueueClick(FForm, card->geometry().center());
+    });
+    // The pause begins once the last card of the turn is up.
+    QTimer watch;
+    QElapsedTimer sinceLastUp;
+    connect(&watch, &QTimer::timeout, FForm, [&] {
+        if (!sinceLastUp.isValid() && !cards.last()->ShowDeck()) {
+            sinceLastUp.start();
+            QTimer::singleShot(pause * 3 / 10, FForm,
+                               [&] { early = NotShowing(Screen(FForm), cards); });
+            QTimer::singleShot(pause * 8 / 10, FForm,
+                               [&] { late = NotShowing(Screen(FForm), cards); });
+        }
+        if (sinceLastUp.isValid() && FForm->GameState().Guesses[1] == 1 &&
+            sinceLastUp.elapsed() > pause + 50) {
+            after = Screen(FForm);
+            QCoreApplication::quit();
+        }
+    });
+    watch.start(5);
+    ApplicationRun run;
+    QCOMPARE(run.Exec(), 0);
+    QVERIFY(!run.TimedOut);
+
+    QCOMPARE(early, QStringList{});
+    QCOMPARE(late, QStringList{});
+    if (found)
+        QVERIFY2(ShowsBareTable(after, cards), "the found set is still on the table");
+    else
+        QCOMPARE(NotShowing(after, cards, CardPictures::BackName(TDecks::Standard1)),
+                 QStringList{});
+    QCOMPARE(FDriver->Text("Score1Lbl"),
+             found ? QStringLiteral("1 of 1") : QStringLiteral("0 of 1"));
+    const QString turnLabel = players == 1 ? QStringLiteral("Player 1")
+                              : found      ? QStringLiteral("Player 1 plays again")
+                                           : QStringLiteral("Player 2");
+    QCOMPARE(FDriver->Text("TurnLbl"), turnLabel);
 }
 
 QTEST_MAIN(TstTurns)
