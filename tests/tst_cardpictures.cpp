@@ -58,7 +58,7 @@ double difference(const QImage &a, const QImage &b)
 
 } // namespace
 
-class TestCardPictures : public QObject
+class TstCardPictures : public QObject
 {
     Q_OBJECT
 
@@ -73,12 +73,12 @@ private slots:
     void highDensityMatchesItsCard();
 };
 
-void TestCardPictures::initTestCase()
+void TstCardPictures::initTestCase()
 {
     Q_INIT_RESOURCE(cards);
 }
 
-void TestCardPictures::picture_data()
+void TstCardPictures::picture_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("size");
@@ -88,7 +88,7 @@ void TestCardPictures::picture_data()
     }
 }
 
-void TestCardPictures::picture()
+void TstCardPictures::picture()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
@@ -103,7 +103,7 @@ void TestCardPictures::picture()
         QCOMPARE(image.pixel(corner), table);
 }
 
-void TestCardPictures::bmpHeader_data()
+void TstCardPictures::bmpHeader_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("bitsPerPixel");
@@ -117,7 +117,7 @@ void TestCardPictures::bmpHeader_data()
     }
 }
 
-void TestCardPictures::bmpHeader()
+void TstCardPictures::bmpHeader()
 {
     QFETCH(QString, name);
     QFETCH(int, bitsPerPixel);
@@ -143,14 +143,14 @@ void TestCardPictures::bmpHeader()
     QCOMPARE(fileSize, 14 + 40 + 4 * colours + rowBytes * 96);
 }
 
-void TestCardPictures::allDistinct_data()
+void TstCardPictures::allDistinct_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::newRow("1x") << QString();
     QTest::newRow("2x") << QStringLiteral("@2x");
 }
 
-void TestCardPictures::allDistinct()
+void TstCardPictures::allDistinct()
 {
     // One check covers faces among faces, backs among backs and backs against faces.
     QFETCH(QString, suffix);
@@ -163,7 +163,7 @@ void TestCardPictures::allDistinct()
             QVERIFY2(images[i] != images[j], qPrintable(names[i] + " == " + names[j]));
 }
 
-void TestCardPictures::highDensityMatchesItsCard()
+void TstCardPictures::highDensityMatchesItsCard()
 {
     // A mixed-up alias would pair a card with another card's 2x picture.
     const QStringList names = allNames();
@@ -181,5 +181,5 @@ void TestCardPictures::highDensityMatchesItsCard()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCardPictures)
+QTEST_GUILESS_MAIN(TstCardPictures)
 #include "tst_cardpictures.moc"
