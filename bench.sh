@@ -10,7 +10,7 @@ matchora_setup
 rounds=${ROUNDS:-7}
 build=build-bench
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DMATCHORA_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j "$(matchora_jobs)" --target matchora bench_game bench_baseline barewindow \
     startwatch >/dev/null
 

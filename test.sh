@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds Matchora and runs every test: once in build/, once more under the sanitizers in
-# build-asan/. Exits non-zero on any failure.
+# Checks the formatting, then builds Matchora and runs every test in three trees, each with
+# every compiler warning an error: build/ (GCC), build-asan/ (GCC under the sanitizers) and
+# build-clang/ (Clang 14 with libc++). The trees are the presets of CMakePresets.json.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 matchora_setup
 jobs=$(matchora_jobs)
 
-cmake -S . -B build
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+scripts/check-format.sh
 
-cmake -S . -B build-asan -DMATCHORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+tree() {
+    local preset=$1
+    shift
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs" "$@"
+}
+
+tree normal
+tree sanitizers
+tree clang

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "barewindow.h"
 
+#include "cards/tablegrid.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -97,5 +99,6 @@ BareWindow::BareWindow(QWidget *parent) : QWidget(parent)
 
 QPoint BareWindow::GridPosition(int index)
 {
-    return {10 + index % 10 * (ChildSize.width() + 5), 10 + index / 10 * (ChildSize.height() + 5)};
+    const TableGrid::TSlotPos slot = TableGrid::SlotTopLeft(index);
+    return {slot.X, slot.Y};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cards/cardnames.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -15,7 +17,7 @@ public:
     static constexpr int ChildCount = 92;
     // As many children as the first table of the game shows.
     static constexpr int ShownChildren = 20;
-    static constexpr QSize ChildSize{71, 96};
+    static constexpr QSize ChildSize{CardWidth, CardHeight};
 
     explicit BareWindow(QWidget *parent = nullptr);
 

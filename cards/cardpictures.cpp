@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "cards/cardpictures.h"
 
+#include "cards/cardnames.h"
+
 #include <array>
+#include <QFile>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QPainter>
+
+Q_LOGGING_CATEGORY(lcCards, "matchora.cards")
 
 static void RegisterCardResources()
 {
@@ -17,11 +25,6 @@ static void InitCardResources()
 
 namespace CardPictures {
 namespace {
-constexpr std::array<const char *, BackCount> BackNames = {"STD1",  "STD2",    "FISHES1", "FISHES2",
-                                                           "BEACH", "LEAVES1", "LEAVES2", "ROBOT",
-                                                           "ROSES", "SHELL",   "CASTLE",  "HAND"};
-constexpr char SuitLetters[] = "SDCH";
-
 constexpr int FaceCount = SuitCount * ValueCount;
 using Cache = std::array<QImage, FaceCount + BackCount>;
 
@@ -38,6 +41,7 @@ const QImage &Cached(int slot, qreal scale)
     static std::array<Cache, 2> caches;
     const bool doubleSize = scale > 1.0;
     QImage &image = caches[doubleSize][slot];
+    // Load never gives a null image, so a failure is cached too and warned about once.
     if (image.isNull())
         image = Load(SlotName(slot), doubleSize);
     return image;
@@ -46,7 +50,7 @@ const QImage &Cached(int slot, qreal scale)
 
 QString FaceName(TCardSuit suit, TCardValue value)
 {
-    return QChar(SuitLetters[static_cast<int>(suit)]) + QString::number(value);
+    return QChar(SuitLetter(suit)) + QString::number(value);
 }
 
 QString BackName(TDecks deck)
@@ -64,16 +68,41 @@ const QImage &Back(TDecks deck, qreal scale)
     return Cached(FaceCount + static_cast<int>(deck), scale);
 }
 
+QImage Placeholder(bool doubleSize)
+{
+    const int factor = doubleSize ? 2 : 1;
+    QImage image(CardWidth * factor, CardHeight * factor, QImage::Format_RGB32);
+    image.fill(PlaceholderFill);
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(PlaceholderCross), factor));
+    const QRect edge = image.rect().adjusted(0, 0, -1, -1);
+    painter.drawRect(edge);
+    painter.drawLine(edge.topLeft(), edge.bottomRight());
+    painter.drawLine(edge.topRight(), edge.bottomLeft());
+    painter.end();
+    image.setDevicePixelRatio(factor);
+    return image;
+}
+
 QImage Load(const QString &name, bool doubleSize)
 {
     InitCardResources();
-    // Naming the format spares the reader from probing every image plugin: the resource names
-    // carry no suffix to tell it.
-    QImage image(QStringLiteral(":/cards/") + name +
-                     (doubleSize ? QStringLiteral("@2x") : QString()),
-                 doubleSize ? "PNG" : "BMP");
-    if (image.isNull())
-        return image;
+    QFile file(QStringLiteral(":/cards/") + name +
+               (doubleSize ? QStringLiteral("@2x") : QString()));
+    // The resource names carry no suffix. Naming the format is not enough to spare the image
+    // plugins: QImage(path, "BMP") still loads every one of them to look at the contents in
+    // Qt 6.4. With auto-detection off the reader goes straight to the named, built-in one.
+    QImageReader reader(&file, doubleSize ? "PNG" : "BMP");
+    reader.setAutoDetectImageFormat(false);
+    QImage image;
+    if (file.open(QIODevice::ReadOnly))
+        image = reader.read();
+    if (image.isNull()) {
+        qCWarning(lcCards, "No card picture %s (%s); painting a placeholder",
+                  qPrintable(file.fileName()),
+                  qPrintable(file.isOpen() ? reader.errorString() : file.errorString()));
+        return Placeholder(doubleSize);
+    }
     // One fixed opaque format blits straight onto the window without conversion.
     image = image.convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);

@@ -17,6 +17,14 @@ QString BackName(TDecks deck);
 const QImage &Face(TCardSuit suit, TCardValue value, qreal scale);
 const QImage &Back(TDecks deck, qreal scale);
 
-// Decodes a picture by name, with no caching; a null image if the name is unknown.
+// Decodes a picture by name, with no caching. A picture that cannot be read is warned about
+// under the "matchora.cards" logging category and replaced by the placeholder, so that Load
+// never gives a null image.
 QImage Load(const QString &name, bool doubleSize);
+
+// What a card shows for a missing picture: card-sized and opaque, PlaceholderFill with a
+// PlaceholderCross border and diagonals, never mistaken for a card.
+QImage Placeholder(bool doubleSize);
+inline constexpr QRgb PlaceholderFill = 0xffff00ff;  // magenta
+inline constexpr QRgb PlaceholderCross = 0xff000000; // black
 } // namespace CardPictures

@@ -31,6 +31,16 @@ void SeedRandomFromClock()
 
 int RandomInt(int bound)
 {
-    return std::uniform_int_distribution<int>{0, bound}(Engine());
+    // Drawn here rather than by std::uniform_int_distribution, whose algorithm each standard
+    // library picks for itself: a seed must deal the same table everywhere. Every engine output
+    // below the threshold is redrawn, so that what is left is a whole number of copies of the
+    // range and the remainder is uniform.
+    const auto range = static_cast<std::uint64_t>(bound) + 1;
+    const std::uint64_t threshold = (0 - range) % range; // 2^64 mod range
+    for (;;) {
+        const std::uint64_t draw = Engine()();
+        if (draw >= threshold)
+            return static_cast<int>(draw % range);
+    }
 }
 } // namespace Platform

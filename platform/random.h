@@ -7,6 +7,7 @@
 namespace Platform {
 void SeedRandom(std::uint64_t seed);
 void SeedRandomFromClock();
-// Uniform in the closed range [0, bound]; bound must not be negative.
+// Uniform in the closed range [0, bound]; bound must not be negative. The draws for a seed are
+// the same with every standard library.
 int RandomInt(int bound);
 } // namespace Platform

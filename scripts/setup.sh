@@ -4,6 +4,7 @@
 
 matchora_packages=(
     cmake g++ make pkg-config
+    clang-14 libc++-14-dev libc++abi-14-dev clang-format-14
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     fonts-liberation
     xvfb xauth xdotool x11-utils imagemagick

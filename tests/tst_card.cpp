@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cards/card.h"
+#include "cards/cardnames.h"
 #include "cards/cardpictures.h"
 
 #include <QScreen>
@@ -87,7 +88,7 @@ void TstCard::newCardHasDefaults()
     QCOMPARE(card.DeckType(), TDecks::Standard1);
     QCOMPARE(card.ShowDeck(), false);
     QCOMPARE(card.Rank(), 0);
-    QCOMPARE(card.size(), QSize(71, 96));
+    QCOMPARE(card.size(), QSize(CardWidth, CardHeight));
     QCOMPARE(card.PictureName(), QStringLiteral("H1"));
 }
 
@@ -205,7 +206,7 @@ void TstCard::paintsThePictureOfItsState()
     card.SetShowDeck(showDeck);
     QCOMPARE(card.PictureName(), picture);
     const QImage expected = CardPictures::Load(picture, false);
-    QCOMPARE(expected.size(), QSize(71, 96));
+    QCOMPARE(expected.size(), QSize(CardWidth, CardHeight));
     QCOMPARE(Pixels(card), expected);
 }
 
@@ -219,7 +220,7 @@ void TstCard::paintsTheDoubleSizePictureOnADenseScreen()
     const QImage painted = Pixels(card);
     QCOMPARE(painted.size(), QSize(142, 192));
     QCOMPARE(painted, CardPictures::Load(QStringLiteral("S12"), true));
-    QCOMPARE(card.size(), QSize(71, 96));
+    QCOMPARE(card.size(), QSize(CardWidth, CardHeight));
 }
 
 void TstCard::paintsTheSmoothlyScaledPictureAtAFractionalScale()
@@ -244,10 +245,10 @@ void TstCard::staysAtCardSize()
 {
     TCard card(FWindow);
     card.show();
-    card.resize(100, 96);
+    card.resize(100, CardHeight);
     card.setGeometry(5, 6, 120, 130);
     FWindow->repaint();
-    QCOMPARE(card.size(), QSize(71, 96));
+    QCOMPARE(card.size(), QSize(CardWidth, CardHeight));
     QCOMPARE(card.pos(), QPoint(5, 6));
 }
 

@@ -158,7 +158,7 @@ void TstDeck::shuffleIsAFunctionOfTheSeed()
     deck.Shuffle();
     for (TCard *card : deck.Cards())
         card->SetShowDeck(false);
-    QCOMPARE(Names(deck), QStringLiteral("C2 S1 D2 D1 H1 H2 S2 C1"));
+    QCOMPARE(Names(deck), QStringLiteral("S2 H2 S1 C2 D1 H1 C1 D2"));
 }
 
 void TstDeck::shuffleDrawsCardsLandingOnEvenPlacesAtTheLeftEdge_data()

@@ -44,7 +44,7 @@ QImage drawAppIcon(int size)
     p.scale(size / IconUnits, size / IconUnits);
     p.save();
     place(p, BackCard);
-    drawBack(p, "STD1");
+    drawBack(p, backName(TDecks::Standard1));
     p.restore();
     p.save();
     place(p, FaceCard);

@@ -3,8 +3,7 @@
 
 #include "painting.h"
 
-#include <functional>
-#include <QHash>
+#include <array>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -632,8 +631,16 @@ QPainterPath std1Hatch()
 
 QStringList backNames()
 {
-    return {"STD1",  "STD2",  "FISHES1", "FISHES2", "BEACH", "LEAVES1",  "LEAVES2",
-            "ROBOT", "ROSES", "SHELL",   "CASTLE",  "HAND",  "BEACHANIM"};
+    QStringList names;
+    for (const char *name : BackNames)
+        names.append(QString::fromLatin1(name));
+    names.append(QString::fromLatin1(SpareBackName));
+    return names;
+}
+
+QString backName(TDecks deck)
+{
+    return QString::fromLatin1(BackNames[static_cast<int>(deck)]);
 }
 
 QList<QRgb> fishes2Palette()
@@ -644,37 +651,37 @@ QList<QRgb> fishes2Palette()
             qRgb(150, 90, 200),  qRgb(60, 140, 210), qRgb(150, 20, 30),   qRgb(170, 170, 160)};
 }
 
-void drawBack(QPainter &p, const QString &name)
+bool drawBack(QPainter &p, const QString &name)
 {
-    static const QHash<QString, std::function<void(QPainter &)>> designs = {
-        {"STD1", drawStd1},
-        {"STD2", drawStd2},
-        {"FISHES1", drawFishes1},
-        {"FISHES2", drawFishes2},
-        {"BEACH",
-         [](QPainter &q) {
-             drawBeach(q, 0);
-         }},
-        {"BEACHANIM",
-         [](QPainter &q) {
-             drawBeach(q, 1);
-         }},
-        {"LEAVES1", drawLeaves1},
-        {"LEAVES2", drawLeaves2},
-        {"ROBOT", drawRobot},
-        {"ROSES", drawRoses},
-        {"SHELL", drawShell},
-        {"CASTLE", drawCastle},
-        {"HAND", drawHand},
-    };
+    // In the order of backNames(): TDecks, then the spare.
+    using Design = void (*)(QPainter &);
+    static constexpr std::array<Design, BackCount + 1> designs = {
+        drawStd1,
+        drawStd2,
+        drawFishes1,
+        drawFishes2,
+        [](QPainter &q) { drawBeach(q, 0); },
+        drawLeaves1,
+        drawLeaves2,
+        drawRobot,
+        drawRoses,
+        drawShell,
+        drawCastle,
+        drawHand,
+        [](QPainter &q) {
+            drawBeach(q, 1);
+        }};
+    const qsizetype index = backNames().indexOf(name);
+    if (index < 0 || size_t(index) >= designs.size())
+        return false;
     drawCardBody(p);
     p.save();
     QPainterPath inner;
     inner.addRoundedRect(Inner, 2.0, 2.0);
     p.setClipPath(inner);
-    if (const auto design = designs.value(name))
-        design(p);
+    designs[size_t(index)](p);
     p.restore();
+    return true;
 }
 
 } // namespace CardArt

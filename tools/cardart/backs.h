@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cards/cardnames.h"
+
 #include <QColor>
 #include <QList>
 #include <QPainterPath>
@@ -12,10 +14,13 @@ class QPainter;
 
 namespace CardArt {
 
+// The game's back names in TDecks order, then the spare back.
 QStringList backNames();
+QString backName(TDecks deck);
 
-// Draws the back called `name` ("STD1", "BEACHANIM", ...) in 71 x 96 card units.
-void drawBack(QPainter &p, const QString &name);
+// Draws the back called `name` (one of backNames()) in card units; false, with nothing drawn,
+// for a name without a design.
+bool drawBack(QPainter &p, const QString &name);
 
 // The crosshatch of STD1, shared with the scalable icon.
 QPainterPath std1Hatch();

@@ -42,7 +42,9 @@ Counted countColours(const QImage &picture)
 QList<QRgb> greedy(const Counted &colours, int threshold, int limit)
 {
     QList<QRgb> chosen;
-    for (const auto &[rgb, count] : colours) {
+    for (const auto &entry : colours) {
+        // A named copy: Clang 14 cannot capture a structured binding in the lambda below.
+        const QRgb rgb = entry.first;
         const bool near = std::any_of(chosen.cbegin(), chosen.cend(),
                                       [&](QRgb c) { return distance(c, rgb) < threshold; });
         if (near)
@@ -185,8 +187,18 @@ bool saveBmp(const QImage &indexed, const QString &path)
         }
         out.writeRawData(row.constData(), rowBytes);
     }
+    return writeFile(bmp, path);
+}
+
+bool writeFile(const QByteArray &bytes, const QString &path)
+{
+    // QFile buffers, so a full disk shows only at the flush: check both, and the close.
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bmp) == bmp.size();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
 }
 
 } // namespace CardArt

@@ -17,7 +17,11 @@ QList<QRgb> choosePalette(const QImage &picture, int maxColours);
 // which also fixes the bits per pixel saveBmp writes (16 entries or fewer: 4 bits).
 QImage toIndexed(const QImage &picture, const QList<QRgb> &palette, int tableSize);
 
-// Uncompressed, bottom-up BMP with a 40 byte header and the full colour table.
+// Uncompressed, bottom-up BMP with a 40 byte header and the full colour table. False unless
+// every byte reached the file.
 bool saveBmp(const QImage &indexed, const QString &path);
+
+// Writes the bytes, replacing the file; false on any error, a short write included.
+bool writeFile(const QByteArray &bytes, const QString &path);
 
 } // namespace CardArt

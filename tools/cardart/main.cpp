@@ -20,27 +20,31 @@ namespace {
 struct Picture
 {
     QString name;
-    std::function<void(QPainter &)> draw;
+    // False if the picture has no design.
+    std::function<bool(QPainter &)> draw;
 };
 
 QList<Picture> allPictures()
 {
     QList<Picture> pictures;
-    for (Suit suit : {Suit::Spades, Suit::Diamonds, Suit::Clubs, Suit::Hearts}) {
-        for (int rank = 1; rank <= 13; ++rank) {
-            pictures.append({QString(QChar(suitLetter(suit))) + QString::number(rank),
-                             [suit, rank](QPainter &p) {
-                                 drawFace(p, suit, rank);
-                             }});
+    for (int s = 0; s < SuitCount; ++s) {
+        const auto suit = static_cast<Suit>(s);
+        for (int rank = 1; rank <= ValueCount; ++rank) {
+            pictures.append(
+                {QChar(SuitLetter(suit)) + QString::number(rank), [suit, rank](QPainter &p) {
+                     drawFace(p, suit, rank);
+                     return true;
+                 }});
         }
     }
     for (const QString &name : backNames())
         pictures.append({name, [name](QPainter &p) {
-                             drawBack(p, name);
+                             return drawBack(p, name);
                          }});
     return pictures;
 }
 
+// A null image if the picture has no design.
 QImage render(const Picture &picture, int scale)
 {
     QImage image(CardWidth * scale, CardHeight * scale, QImage::Format_RGB32);
@@ -48,17 +52,22 @@ QImage render(const Picture &picture, int scale)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
-    picture.draw(p);
+    if (!picture.draw(p))
+        return QImage();
     return image;
 }
 
 bool writeText(const QString &path, const QString &text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(text.toUtf8());
-    return true;
+    return writeFile(text.toUtf8(), path);
+}
+
+// Says which file failed, so that a full disk or a read-only tree is not a silent half update.
+bool reported(bool ok, const QString &path)
+{
+    if (!ok)
+        std::fprintf(stderr, "cardart: could not write %s\n", qPrintable(path));
+    return ok;
 }
 
 QString resourceList(const QList<Picture> &pictures)
@@ -123,21 +132,38 @@ int main(int argc, char *argv[])
     bool ok = true;
     for (const Picture &picture : pictures) {
         const QImage full = render(picture, 1);
+        if (full.isNull()) {
+            std::fprintf(stderr, "cardart: no design for the back %s\n", qPrintable(picture.name));
+            return 1;
+        }
         QImage indexed;
-        if (picture.name == "FISHES2")
+        if (picture.name == backName(TDecks::Fishes2))
             indexed = toIndexed(full, fishes2Palette(), 16);
         else
             indexed = toIndexed(full, choosePalette(full, 256), 256);
-        ok &= saveBmp(indexed, cardDir.filePath(picture.name + ".bmp"));
-        ok &= render(picture, 2).save(cardDir.filePath(picture.name + "@2x.png"), "PNG");
+        const QString bmpPath = cardDir.filePath(picture.name + ".bmp");
+        ok &= reported(saveBmp(indexed, bmpPath), bmpPath);
+        const QString pngPath = cardDir.filePath(picture.name + "@2x.png");
+        ok &= reported(render(picture, 2).save(pngPath, "PNG"), pngPath);
         // The sheet shows what the game loads: the indexed picture, not the full render.
         shown.append(indexed.convertToFormat(QImage::Format_RGB32));
     }
-    ok &= writeText(cardDir.filePath("cards.qrc"), resourceList(pictures));
+    const QString qrcPath = cardDir.filePath("cards.qrc");
+    ok &= reported(writeText(qrcPath, resourceList(pictures)), qrcPath);
 
-    ok &= contactSheet(pictures, shown, 13).save(sheetPath, "PNG");
-    const QStringList excerptNames = {"S1",   "H13",     "D12",   "C11",   "H7",     "S10",
-                                      "STD1", "FISHES1", "BEACH", "ROBOT", "CASTLE", "HAND"};
+    ok &= reported(contactSheet(pictures, shown, 13).save(sheetPath, "PNG"), sheetPath);
+    const QStringList excerptNames = {"S1",
+                                      "H13",
+                                      "D12",
+                                      "C11",
+                                      "H7",
+                                      "S10",
+                                      backName(TDecks::Standard1),
+                                      backName(TDecks::Fishes1),
+                                      backName(TDecks::Beach),
+                                      backName(TDecks::Robot),
+                                      backName(TDecks::Castle),
+                                      backName(TDecks::Hand)};
     QList<Picture> excerpt;
     QList<QImage> excerptImages;
     for (const QString &name : excerptNames) {
@@ -150,14 +176,19 @@ int main(int argc, char *argv[])
     }
     const QImage excerptSheet = contactSheet(excerpt, excerptImages, 6);
     const QFileInfo sheetInfo(sheetPath);
-    ok &= excerptSheet.save(sheetInfo.dir().filePath("contact-sheet-excerpt.png"), "PNG");
-    ok &= excerptSheet.save(cardDir.filePath("preview/contact-sheet-excerpt.png"), "PNG");
+    for (const QString &path : {sheetInfo.dir().filePath("contact-sheet-excerpt.png"),
+                                cardDir.filePath("preview/contact-sheet-excerpt.png")})
+        ok &= reported(excerptSheet.save(path, "PNG"), path);
 
-    for (int size : {48, 64, 128, 256})
-        ok &= drawAppIcon(size).save(iconDir.filePath(QString("matchora-%1.png").arg(size)), "PNG");
+    for (int size : {48, 64, 128, 256}) {
+        const QString path = iconDir.filePath(QString("matchora-%1.png").arg(size));
+        ok &= reported(drawAppIcon(size).save(path, "PNG"), path);
+    }
     const QString svg = appIconSvg();
-    if (!svg.isEmpty())
-        ok &= writeText(iconDir.filePath("matchora.svg"), svg);
+    if (!svg.isEmpty()) {
+        const QString path = iconDir.filePath("matchora.svg");
+        ok &= reported(writeText(path, svg), path);
+    }
 
     if (!ok) {
         std::fprintf(stderr, "cardart: could not write every file\n");

@@ -16,21 +16,6 @@ QColor suitColour(Suit suit)
     return isRed(suit) ? Colour::Red : Colour::Black;
 }
 
-char suitLetter(Suit suit)
-{
-    switch (suit) {
-    case Suit::Spades:
-        return 'S';
-    case Suit::Diamonds:
-        return 'D';
-    case Suit::Clubs:
-        return 'C';
-    case Suit::Hearts:
-        return 'H';
-    }
-    return '?';
-}
-
 static QPainterPath heartUnit()
 {
     QPainterPath path;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cards/cardnames.h"
+
 #include <QColor>
 #include <QPainterPath>
 #include <QPointF>
@@ -10,12 +12,12 @@ class QPainter;
 
 namespace CardArt {
 
-// Logical card size; the 2x pictures scale the painter, never the geometry.
-constexpr int CardWidth = 71;
-constexpr int CardHeight = 96;
-constexpr QPointF CardCentre{35.5, 48.0};
+// The game's card size (CardWidth x CardHeight) is the logical size; the 2x pictures scale the
+// painter, never the geometry.
+constexpr QPointF CardCentre{CardWidth / 2.0, CardHeight / 2.0};
 
-enum class Suit { Spades, Diamonds, Clubs, Hearts };
+// The game's suits, in its order.
+using Suit = TCardSuit;
 
 namespace Colour {
 const QColor Table{255, 255, 221};
@@ -33,7 +35,6 @@ const QColor Steel{196, 206, 220};
 
 bool isRed(Suit suit);
 QColor suitColour(Suit suit);
-char suitLetter(Suit suit);
 
 // Suit symbol of the given height, centred on the origin, pointing up.
 QPainterPath suitPath(Suit suit, qreal height);

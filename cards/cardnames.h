@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cards/cardtypes.h"
+
+#include <array>
+
+// The facts that the game, its artwork generator and the tests share about the pictures.
+// Qt-free, so that the generator can include it.
+
+// Every picture is one card of this size, in logical pixels; the double-size ones are twice it.
+inline constexpr int CardWidth = 71;
+inline constexpr int CardHeight = 96;
+
+// A face's picture is named by its suit's letter and its value: "S1" .. "H13".
+inline constexpr std::array<char, SuitCount> SuitLetters = {'S', 'D', 'C', 'H'};
+
+constexpr char SuitLetter(TCardSuit suit)
+{
+    return SuitLetters[static_cast<int>(suit)];
+}
+
+// A back's picture name, in the order of TDecks.
+inline constexpr std::array<const char *, BackCount> BackNames = {
+    "STD1",    "STD2",  "FISHES1", "FISHES2", "BEACH",  "LEAVES1",
+    "LEAVES2", "ROBOT", "ROSES",   "SHELL",   "CASTLE", "HAND"};
+
+// A spare back, drawn and packaged with the others but chosen by no TDecks member.
+inline constexpr const char *SpareBackName = "BEACHANIM";
