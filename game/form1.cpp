@@ -3,6 +3,8 @@
 
 #include "buildsettings.h"
 #include "cards/card.h"
+#include "game/form1accessible.h"
+#include "game/tablefocus.h"
 #include "platform/pause.h"
 #include "platform/radiogroup.h"
 #include "platform/random.h"
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QUrl>
 
@@ -55,6 +58,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setFont(ArialFont(16));
     CreateControls();
     ConnectControls();
+    TForm1Accessible::Install();
+    FTableFocus = new TTableFocus(this, MatchTypeGrp);
 }
 
 TForm1::~TForm1() = default;
@@ -141,6 +146,10 @@ void TForm1::ConnectControls()
     connect(CardsGrp, &TRadioGroup::Click, this, afterFirstDeal(&TForm1::CardsGrpClick));
     connect(PairsEdt, &QSpinBox::valueChanged, this, [this] { PairsEdtChange(PairsEdt); });
     connect(StaticText1, &TStaticText::Click, this, &TForm1::StaticText1Click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this), &QShortcut::activated,
+            NewGameBtn, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -225,6 +234,7 @@ void TForm1::NewGameBtnClick(QObject *)
     FCurrentDeck->Shuffle();
     LayOutTable();
     s.TurnedCount = 0;
+    FTableFocus->AfterDeal();
 }
 
 void TForm1::BuildSets(const TDeck &drawing, int sets)
@@ -322,6 +332,7 @@ void TForm1::HideTurnedSet(TCard *card)
     for (int i = 1; i < FGameState.CardsPerSet; ++i)
         FGameState.Selected[i]->hide();
     card->hide();
+    FTableFocus->AfterSetLeft();
 }
 
 void TForm1::TurnBackTurnedSet(TCard *card)

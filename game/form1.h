@@ -13,6 +13,7 @@ class TCard;
 class TRadioGroup;
 class TSpinEdit;
 class TStaticText;
+class TTableFocus;
 
 // The game's counters and the cards of the turn in progress. Players count from 1, so index 0
 // of each array is unused.
@@ -99,4 +100,5 @@ private:
 
     TGameState FGameState;
     std::unique_ptr<TDeck> FCurrentDeck;
+    TTableFocus *FTableFocus = nullptr;
 };
