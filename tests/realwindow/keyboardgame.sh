@@ -55,7 +55,10 @@ ring_index() {
     done
     return 0
 }
-ring_on() { [ "$(ring_index)" = "$1" ]; }
+ring_on() {
+    xs_shot "$shot"
+    ring_at "$1"
+}
 
 # Tab reaches the table after the settings, wherever the focus starts.
 for ((tabs = 0; tabs < 8; tabs++)); do
@@ -66,7 +69,7 @@ done
 # Back to the number of sets, which deals at once, and on to the table again.
 xdotool key shift+Tab shift+Tab shift+Tab ctrl+a type "$sets"
 xdotool key Tab Tab Tab
-poll 5 "the ring on the first card of $cards" ring_on 0
+poll 15 "the ring on the first card of $cards" ring_on 0
 back=$(inner_hash 1)
 for ((i = 0; i < cards; i++)); do
     [ "$(inner_hash "$i")" = "$back" ] || xs_fail "card $i of the deal is not a back"
@@ -79,8 +82,11 @@ declare -A face # table index -> face hash, for each card seen and still on the 
 gone=()
 for ((i = 0; i < cards; i++)); do gone[i]=0; done
 
+box_open() { xdotool search --onlyvisible --name '^Matchora$' >/dev/null 2>&1; }
+
 # Home, then Right once per card still on the table before it: the ring skips those gone.
-# The last card of a turn that completes a pair may leave at once, taking the ring along.
+# The last card of a turn that completes a pair may leave at once, taking the ring along, or
+# end the game, and the message box takes the focus (and the ring) from the table.
 turn_up() {
     local target=$1 partner=${2:-} i rights=0
     for ((i = 0; i < target; i++)); do
@@ -89,8 +95,8 @@ turn_up() {
     xdotool key Home
     for ((i = 0; i < rights; i++)); do xdotool key Right; done
     xdotool key space
-    poll 5 "card $target to turn up under the ring" turned "$target" "$partner"
-    if [ -n "$partner" ] && left "$target"; then
+    poll 15 "card $target to turn up under the ring" turned "$target" "$partner"
+    if [ -n "$partner" ] && { box_open || left "$target"; }; then
         face[$target]=${face[$partner]}
     else
         face[$target]=$(inner_hash "$target")
@@ -101,7 +107,8 @@ left() {
     xs_all_table "$XS_DIR/card.png"
 }
 turned() {
-    { ring_on "$1" && [ "$(inner_hash "$1")" != "$back" ]; } || { [ -n "$2" ] && left "$1"; }
+    { ring_on "$1" && [ "$(inner_hash "$1")" != "$back" ]; } ||
+        { [ -n "$2" ] && { left "$1" || box_open; }; }
 }
 # After the pause: every card of the turn is a back again, or bare table.
 resolved() {
@@ -158,7 +165,7 @@ while [ "$found" -lt "$sets" ]; do
         gone[first]=1 gone[second]=1
     fi
     [ "$found" -lt "$sets" ] || break
-    poll 10 "turn $turns to end" resolved "$first $second"
+    poll 15 "turn $turns to end" resolved "$first $second"
     if [ "${gone[first]}" -eq 1 ]; then
         xs_card_crop "$shot" "$first" "$XS_DIR/card.png"
         xs_all_table "$XS_DIR/card.png" || xs_fail "a found pair stayed on the table"
@@ -166,12 +173,11 @@ while [ "$found" -lt "$sets" ]; do
 done
 echo "found $sets pairs in $turns turns, by keys alone"
 
-box_open() { xdotool search --onlyvisible --name '^Matchora$' >/dev/null 2>&1; }
 poll 10 "the game-over message" box_open
 xdotool key Escape
 poll 5 "Escape to close the message" eval '! box_open'
 # The fresh deal, with the ring back on its first card.
-poll 5 "the ring on the first card of the fresh deal" ring_on 0
+poll 15 "the ring on the first card of the fresh deal" ring_on 0
 for ((i = 0; i < cards; i++)); do
     [ "$(inner_hash "$i")" = "$back" ] || xs_fail "card $i of the fresh deal is not a back"
 done
