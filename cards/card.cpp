@@ -4,6 +4,7 @@
 #include "cards/cardpictures.h"
 
 #include <algorithm>
+#include <QAccessible>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,12 +22,14 @@ void TCard::SetValue(int value)
 {
     FValue = static_cast<TCardValue>(std::clamp(value, 1, ValueCount));
     repaint();
+    AnnounceName();
 }
 
 void TCard::SetSuit(TCardSuit suit)
 {
     FSuit = suit;
     repaint();
+    AnnounceName();
 }
 
 void TCard::SetDeckType(TDecks deck)
@@ -39,6 +42,7 @@ void TCard::SetShowDeck(bool showDeck)
 {
     FShowDeck = showDeck;
     repaint();
+    AnnounceName();
 }
 
 QString TCard::PictureName() const
@@ -78,8 +82,35 @@ void TCard::Paint()
                                      scale);
     QPainter painter(this);
     painter.drawImage(0, 0, picture);
+    if (hasFocus())
+        DrawFocusRing(painter);
     painter.end();
     emit OnPaint(this);
+}
+
+void TCard::DrawFocusRing(QPainter &painter)
+{
+    // Over the picture, never into the shared one; inset by half the pen to stay on the card.
+    constexpr int RingWidth = 2;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), RingWidth, Qt::SolidLine,
+                        Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(RingWidth / 2.0, RingWidth / 2.0, -RingWidth / 2.0,
+                                             -RingWidth / 2.0));
+}
+
+void TCard::AnnounceName()
+{
+    // A hidden card is not on the table, so nobody is listening for it.
+    if (isVisible()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TCard::Press()
+{
+    emit OnMouseUp(this, Qt::LeftButton, Qt::NoModifier, rect().center());
 }
 
 void TCard::mouseReleaseEvent(QMouseEvent *event)

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 // One playing card on its parent window, always 71 x 96, showing a face or a back.
 // Writing Value, Suit, ShowDeck or DeckType paints the card before the write returns; showing,
 // hiding and moving it repaint later, with the window. An invisible card paints nothing.
@@ -35,6 +37,9 @@ public:
 
     QString PictureName() const;
 
+    // Does what a left-button release over the card does; for the keyboard and screen readers.
+    void Press();
+
 signals:
     // After each drawing of the card.
     void OnPaint(TCard *card);
@@ -47,6 +52,8 @@ protected:
 
 private:
     void Paint();
+    void AnnounceName();
+    void DrawFocusRing(QPainter &painter);
 
     TCardValue FValue = 1;
     TCardSuit FSuit = TCardSuit::Hearts;

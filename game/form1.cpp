@@ -3,6 +3,8 @@
 
 #include "buildsettings.h"
 #include "cards/card.h"
+#include "game/form1accessible.h"
+#include "game/tablefocus.h"
 #include "platform/centring.h"
 #include "platform/pause.h"
 #include "platform/radiogroup.h"
@@ -15,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QUrl>
 
@@ -59,6 +63,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     setFont(ArialFont(16));
     CreateControls();
+    TForm1Accessible::Install();
+    FTableFocus = new TTableFocus(this, MatchTypeGrp);
 }
 
 TForm1::~TForm1() = default;
@@ -137,6 +143,10 @@ void TForm1::ConnectControls()
     connect(CardsGrp, &TRadioGroup::Click, this, &TForm1::CardsGrpClick);
     connect(PairsEdt, &QSpinBox::valueChanged, this, &TForm1::PairsEdtChange);
     connect(StaticText1, &TStaticText::Click, this, &TForm1::StaticText1Click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this), &QShortcut::activated,
+            NewGameBtn, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -233,6 +243,7 @@ void TForm1::Deal()
     s.TurnedCount = 0;
     ++FDeals;
     setUpdatesEnabled(true);
+    FTableFocus->AfterDeal();
 }
 
 void TForm1::BuildSets(int sets)
@@ -367,6 +378,7 @@ void TForm1::HideTurnedSet(TCard *card)
     for (int i = 1; i < FGameState.CardsPerSet; ++i)
         FGameState.Selected[i]->hide();
     card->hide();
+    FTableFocus->AfterSetLeft();
 }
 
 void TForm1::TurnBackTurnedSet(TCard *card)

@@ -15,6 +15,7 @@ class TCard;
 class TRadioGroup;
 class TSpinEdit;
 class TStaticText;
+class TTableFocus;
 
 // The game's counters and the cards of the turn in progress. Players count from 1, so index 0
 // of each array is unused.
@@ -118,4 +119,5 @@ private:
     bool FPausing = false;
     THeldDeal FHeldDeal = THeldDeal::None;
     QList<QPointer<TCard>> FHeldReleases;
+    TTableFocus *FTableFocus = nullptr;
 };

@@ -8,6 +8,7 @@ matchora_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     fonts-liberation
     xvfb xauth xdotool x11-utils imagemagick
+    openbox dbus at-spi2-core python3-pyatspi
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file
 )

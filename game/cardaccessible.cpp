@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "game/cardaccessible.h"
+
+#include "cards/card.h"
+#include "game/tablefocus.h"
+
+#include <array>
+
+TCardAccessible::TCardAccessible(TCard *card) : QAccessibleWidget(card, QAccessible::Button) {}
+
+TCard *TCardAccessible::Card() const
+{
+    return static_cast<TCard *>(widget());
+}
+
+QString TCardAccessible::FaceName(const TCard *card)
+{
+    if (card->ShowDeck())
+        return QStringLiteral("Face-down card");
+    static const std::array<const char *, 4> suits{"spades", "diamonds", "clubs", "hearts"};
+    QString value;
+    switch (card->Value()) {
+    case 1:
+        value = QStringLiteral("Ace");
+        break;
+    case 11:
+        value = QStringLiteral("Jack");
+        break;
+    case 12:
+        value = QStringLiteral("Queen");
+        break;
+    case 13:
+        value = QStringLiteral("King");
+        break;
+    default:
+        value = QString::number(card->Value());
+    }
+    return value + QStringLiteral(" of ") +
+           QLatin1String(suits[static_cast<std::size_t>(card->Suit())]);
+}
+
+QString TCardAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name)
+        return QAccessibleWidget::text(t);
+    const QPoint place = TTableFocus::Place(Card());
+    return QStringLiteral("%1, row %2, column %3")
+        .arg(FaceName(Card()))
+        .arg(place.y())
+        .arg(place.x());
+}
+
+QStringList TCardAccessible::actionNames() const
+{
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void TCardAccessible::doAction(const QString &actionName)
+{
+    if (actionName != pressAction()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    // Later, from the event loop: the reader's call returns first, even when the turn ends the
+    // game and its message box waits for an answer.
+    TCard *card = Card();
+    QMetaObject::invokeMethod(
+        card, [card] { card->Press(); }, Qt::QueuedConnection);
+}
+
+QStringList TCardAccessible::keyBindingsForAction(const QString &actionName) const
+{
+    if (actionName == pressAction())
+        return {QStringLiteral("Space")};
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}

@@ -1,0 +1,190 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Reads the running game through AT-SPI, as a screen reader does: every card on the table by
+name and state, a card turned through its own action and heard turning, a found set or a miss
+heard resolving, and a one-set game played to its message box and the fresh deal."""
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CARD = re.compile(r"^(Face-down card|(?:Ace|[2-9]|10|Jack|Queen|King) of "
+                  r"(?:spades|diamonds|clubs|hearts)), row (\d+), column (\d+)$")
+heard = []  # (event type, name of its source when heard, detail) in the bus's order
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def until(seconds, probe, what):
+    """Polls probe, letting events in, until it answers something true or the time is up."""
+    deadline = time.monotonic() + seconds
+    while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        answer = probe()
+        if answer:
+            return answer
+        if time.monotonic() > deadline:
+            fail("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def on_event(event):
+    try:
+        name = event.source.name
+    except Exception:  # the source may be gone already
+        name = None
+    heard.append((event.type, name, event.detail1))
+
+
+def game():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "matchora":
+            return app
+    return None
+
+
+def window(app):
+    for child in app:
+        if child is not None and child.name.startswith("Matchora  V2.0"):
+            return child
+    return None
+
+
+def states(accessible):
+    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+
+def cards(win):
+    """The window's cards as (row, column) -> (accessible, face or "Face-down card")."""
+    found = {}
+    for child in win:
+        if child is None or child.getRole() != pyatspi.ROLE_PUSH_BUTTON:
+            continue
+        match = CARD.match(child.name)
+        if match:
+            place = (int(match.group(2)), int(match.group(3)))
+            if place in found:
+                fail("two cards named for row %d, column %d" % place)
+            found[place] = (child, match.group(1))
+    return found
+
+
+def label(win, name):
+    return next((c for c in win if c is not None and c.getRole() == pyatspi.ROLE_LABEL
+                 and c.name == name), None)
+
+
+def press(accessible):
+    action = accessible.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            action.doAction(i)
+            return
+    fail("%r has no Press action" % accessible.name)
+
+
+def table_of(win, count):
+    """Waits for exactly count cards on the table, all face down and showing, in grid order."""
+    want = {(i // 10 + 1, i % 10 + 1) for i in range(count)}
+
+    def probe():
+        now = cards(win)
+        return now if set(now) == want and all(
+            face == "Face-down card" for _, face in now.values()) else None
+    table = until(10, probe, "%d face-down cards in rows of ten" % count)
+    for place, (card, _) in table.items():
+        missing = {"showing", "visible", "enabled"} - states(card)
+        if missing:
+            fail("card at %s lacks %s" % (place, sorted(missing)))
+    return table
+
+
+def heard_name(place, face_down, since):
+    """The name change heard for the card at place since an index into heard, if any."""
+    for kind, name, _ in heard[since:]:
+        if kind.startswith("object:property-change:accessible-name") and name:
+            match = CARD.match(name)
+            if match and (int(match.group(2)), int(match.group(3))) == place and \
+                    (match.group(1) == "Face-down card") == face_down:
+                return name
+    return None
+
+
+pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
+                                       "object:state-changed:showing")
+app = until(20, game, "the game on the accessibility bus")
+win = until(10, lambda: window(app), "the game window")
+
+# The stored settings: 10 pairs, 20 cards in two rows, every one face down.
+table = table_of(win, 20)
+print("read 20 face-down cards by name, row by row", flush=True)
+if label(win, "Player 1") is None:
+    fail("no turn label reading 'Player 1'")
+
+# One card turned through its action: its new name is heard and read.
+mark = len(heard)
+first, second = table[(1, 1)][0], table[(1, 2)][0]
+press(first)
+face = until(5, lambda: heard_name((1, 1), False, mark), "the first card's new name")
+if first.name != face:
+    fail("card reads %r after %r was heard" % (first.name, face))
+print("turned row 1, column 1 through AT-SPI: heard %r" % face, flush=True)
+
+# The second ends the turn; after the pause both turn back, or both leave the table.
+mark = len(heard)
+press(second)
+until(5, lambda: heard_name((1, 2), False, mark), "the second card's new name")
+
+
+def resolved():
+    now = cards(win)
+    if (1, 1) not in now and (1, 2) not in now and len(now) == 18:
+        return "left the table"
+    if all(p in now and now[p][1] == "Face-down card" for p in [(1, 1), (1, 2)]) and \
+            heard_name((1, 1), True, mark) and heard_name((1, 2), True, mark):
+        return "turned back"
+    return None
+
+
+outcome = until(10, resolved, "the turn to end")
+score = "1 of 1" if outcome == "left the table" else "0 of 1"
+until(5, lambda: any(kind.startswith("object:property-change:accessible-name") and name == score
+                     for kind, name, _ in heard[mark:]), "the score label to say " + score)
+print("the pair %s; heard the score %r" % (outcome, score), flush=True)
+
+# One set: the spin box set through AT-SPI deals two cards, and only those are read.
+spin = next(c for c in win if c is not None and c.getRole() == pyatspi.ROLE_SPIN_BUTTON)
+spin.queryValue().currentValue = 1
+table = table_of(win, 2)
+for place, (card, _) in sorted(table.items()):
+    mark = len(heard)
+    press(card)
+    until(5, lambda: heard_name(place, False, mark), "the card at %s to turn" % (place,))
+
+
+def message_box():
+    for child in app:
+        if child is not None and child is not win and child.name == "Matchora":
+            text = [c.name for c in child if c is not None and c.getRole() == pyatspi.ROLE_LABEL]
+            if any(t.startswith("Game over") for t in text):
+                return child, text
+    return None
+
+
+box, text = until(10, message_box, "the game-over message")
+if "Game over\nYou found all card sets in 1 Guesses!" not in text:
+    fail("the message box reads %r" % text)
+print("read the game-over message: %r" % text, flush=True)
+ok = pyatspi.findDescendant(box, lambda c: c.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+if ok is None:
+    fail("the message box has no button")
+press(ok)
+until(10, lambda: message_box() is None, "the message box to close")
+table_of(win, 2)
+print("PASS: the fresh deal reads 2 face-down cards", flush=True)
