@@ -6,7 +6,7 @@ matchora_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     fonts-liberation
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils x11-apps imagemagick openbox wmctrl libxcb-damage0-dev
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file
 )
