@@ -36,12 +36,13 @@ caught_up() {
 xs_grab "$XS_DIR/shot.xwd"
 back=$(xs_slot_picture "$XS_DIR/shot.xwd" 0)
 xs_is_face "$back" || [ "$back" = bare ] || [ "$back" = unknown ] && xs_fail "slot 0 shows $back at the start"
+cp "$XS_DIR/shot.xwd" "$XS_DIR/start.xwd"
+# Twenty backs in two rows, bare table elsewhere, and the watcher has seen it.
 all_backs() {
-    local i
+    local slots
     xs_grab "$XS_DIR/shot.xwd"
-    for i in 0 7 13 19; do
-        [ "$(xs_slot_picture "$XS_DIR/shot.xwd" "$i")" = "$back" ] || return 1
-    done
+    slots=$(xs_slots "$XS_DIR/shot.xwd" "$XS_DIR/start.xwd")
+    [ "$slots" = "$(printf 'b%.0s' $(seq 20))$(printf '.%.0s' $(seq 20))" ] || return 1
     table_of "$XS_DIR/shot.xwd" "$XS_DIR/new.png"
     caught_up "$(pixels "$XS_DIR/new.png")"
 }

@@ -11,6 +11,12 @@ here=$(dirname "$0")
 source "$here/xsession.sh"
 
 table="255,255,221"
+# The window's own checks go on after a failure, so that one run tells all of them.
+failures=0
+soft_fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
 xs_start_server
 [ "$mode" = openbox ] && xs_start_wm
 xs_load_pictures "$here/../../assets/cards"
@@ -32,7 +38,7 @@ frame_centred() {
     [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
 }
 xs_poll 3 frame_centred ||
-    xs_fail "framed window ${frame_w}x${frame_h} at $frame_x,$frame_y is $off_x,$off_y px off centre on a 1024x768 screen"
+    soft_fail "framed window ${frame_w}x${frame_h} at $frame_x,$frame_y is $off_x,$off_y px off centre on a 1024x768 screen"
 echo "framed window ${frame_w}x${frame_h} at $frame_x,$frame_y: $off_x,$off_y px off centre"
 
 if [ "$mode" = openbox ]; then
@@ -43,12 +49,12 @@ if [ "$mode" = openbox ]; then
     if [ -n "${flags:-}" ]; then
         # With the "all" bit set, the bits listed are the ones taken away.
         offered() { (($2 & 1)) && ! (($2 & $3)) || { ! (($2 & 1)) && (($2 & $3)); }; }
-        ((flags & 1)) && offered x "$functions" 0x10 && xs_fail "the Motif hints offer the maximise function"
-        ((flags & 2)) && offered x "$decorations" 0x40 && xs_fail "the Motif hints ask for a maximise button"
+        ((flags & 1)) && offered x "$functions" 0x10 && soft_fail "the Motif hints offer the maximise function"
+        ((flags & 2)) && offered x "$decorations" 0x40 && soft_fail "the Motif hints ask for a maximise button"
     fi
     # ...what openbox allows...
     actions=$(xprop -id "$XS_WINDOW" _NET_WM_ALLOWED_ACTIONS)
-    [[ $actions != *MAXIMIZE* ]] || xs_fail "openbox allows maximising: $actions"
+    [[ $actions != *MAXIMIZE* ]] || soft_fail "openbox allows maximising: $actions"
     # ...and what it draws: each title-bar button of openbox's stock theme has two dark edge
     # columns on the title's middle row, at the right end of the title bar.
     read -r left right top _ < <(xs_frame_extents)
@@ -56,8 +62,9 @@ if [ "$mode" = openbox ]; then
     edges=$(convert "$XS_DIR/title.xwd" -crop "90x1+$((XS_X + 784 + right - 90))+$((XS_Y - top / 2))" \
         -depth 8 txt:- | grep -c "(73,103,139)" || true)
     echo "title bar: $((edges / 2)) buttons at its right end"
-    [ "$((edges / 2))" -le 2 ] || xs_fail "the title bar shows $((edges / 2)) buttons (iconify, maximise, close)"
+    [ "$((edges / 2))" -le 2 ] || soft_fail "the title bar shows $((edges / 2)) buttons (iconify, maximise, close)"
 fi
+[ "$failures" -eq 0 ] || xs_fail "$failures check(s) of the window failed"
 
 start="$XS_DIR/start.png"
 xs_shot "$start"

@@ -123,7 +123,7 @@ done
 echo "played $turns turns: player 1 found ${won[1]} in ${guesses[1]}, player 2 found ${won[2]} in ${guesses[2]}"
 
 # The box opens after the last set, and reads what was played.
-xs_poll 5 box_open || xs_fail "no game-over box after the last set"
+xs_poll $((pause / 1000 + 5)) box_open || xs_fail "no game-over box after the last set"
 box=$(xdotool search --onlyvisible --name '^Matchora$' | head -n 1)
 if [ "$players" -eq 1 ]; then
     text="Game over\\nYou found all card sets in ${guesses[1]} Guesses!"
