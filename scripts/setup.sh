@@ -7,8 +7,8 @@ matchora_packages=(
     clang-14 libc++-14-dev libc++abi-14-dev clang-format-14
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     fonts-liberation
-    xvfb xauth xdotool x11-utils imagemagick
-    openbox dbus at-spi2-core python3-pyatspi
+    xvfb xauth xdotool x11-utils x11-apps imagemagick openbox wmctrl libxcb-damage0-dev
+    dbus at-spi2-core python3-pyatspi
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file
 )

@@ -1,45 +1,62 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Plays whole games in the real window with the mouse, remembering each face it has seen,
-# and checks the scores, the game-over message and the new deal that follows.
-# Usage: wholegame.sh <executable> <players 1|2> <cards per set 2|3> <sets>
+# Plays whole games in the real window with the mouse, remembering each face it has seen, and
+# checks every card's face right after its click, the end of every turn, that the game-over box
+# opens exactly after the last set and reads the guesses played (or the winner), and the new
+# deal that follows.
+# Usage: wholegame.sh <executable> <boxtext> <players 1|2> <cards per set 2|3> <sets> [bare|openbox]
 set -euo pipefail
-executable=$1 players=$2 per_set=$3 sets=$4
-source "$(dirname "$0")/xsession.sh"
+executable=$1 boxtext=$2 players=$3 per_set=$4 sets=$5 mode=${6:-bare}
+here=$(dirname "$0")
+source "$here/xsession.sh"
 
 cards=$((sets * per_set))
-wait_ms=$((cards * 100 + 400)) # the pause, and a little more
-pause="$((wait_ms / 1000)).$(printf %03d $((wait_ms % 1000)))"
+pause=$((cards * 100))
 
 xs_start_server
+[ "$mode" = openbox ] && xs_start_wm
+xs_load_pictures "$here/../../assets/cards"
 xs_start_game "$executable"
 read -r XS_X XS_Y _ _ < <(xs_geometry)
+shot="$XS_DIR/shot.xwd"
+xs_grab "$shot"
+back=$(xs_slot_picture "$shot" 0)
 
 # Settings, each of which deals at once.
 [ "$players" -eq 2 ] && xs_click 704 473
 [ "$per_set" -eq 3 ] && xs_click 210 497
 xs_click 552 478
 xdotool key ctrl+a type "$sets"
-sleep 0.3
+dealt() {
+    local slots
+    xs_grab "$shot"
+    slots=$(xs_slots "$shot" "$shot")
+    [ "$(xs_count "$slots" b)" -eq "$cards" ] && [ "$(xs_count "$slots" f)" -eq 0 ]
+}
+xs_poll 5 dealt || xs_fail "the table does not show $cards backs after the settings"
 
-declare -A face # table index -> picture hash, for every card seen face up and still on the table
+declare -A face # table index -> face, for every card seen face up and still on the table
 gone=()
 for ((i = 0; i < cards; i++)); do gone[i]=0; done
-shot="$XS_DIR/shot.png"
 
-card_hash() {
-    xs_shot "$shot"
-    xs_card_crop "$shot" "$1" "$XS_DIR/card.png"
-    convert "$XS_DIR/card.png" rgb:- | md5sum | cut -d' ' -f1
-}
+box_open() { xdotool search --onlyvisible --name '^Matchora$' >/dev/null 2>&1; }
 
+# Clicks a card; its face must come at once and stay: a bare slot right after the click fails.
 turn_up() {
-    xs_click $(($(xs_card_x "$1") + 35)) $(($(xs_card_y "$1") + 48))
-    face[$1]=$(card_hash "$1")
-    [ "${face[$1]}" != "$back" ] || xs_fail "card $1 showed no face in the screenshot"
+    local index=$1 what deadline
+    xs_click $(($(xs_card_x "$index") + 35)) $(($(xs_card_y "$index") + 48))
+    deadline=$(($(xs_now) + 3000))
+    while :; do
+        xs_grab "$shot"
+        what=$(xs_slot_picture "$shot" "$index")
+        xs_is_face "$what" && break
+        [ "$what" = "$back" ] && [ "$(xs_now)" -lt "$deadline" ] && continue
+        xs_fail "card $index shows $what right after its click, not a face"
+    done
+    face[$index]=$what
 }
 
-# A card on the table, not in this turn, whose face is the given hash; or else an unseen one.
+# A card on the table, not in this turn, with the given face; or else an unseen one.
 pick() {
     local want=$1 exclude=" $2 " i
     for ((i = 0; i < cards; i++)); do
@@ -55,7 +72,7 @@ pick() {
     done
 }
 
-# Hash of a seen face with all its copies known and on the table, to start a sure set.
+# A seen face with all its copies known and on the table, to start a sure set.
 known_set() {
     local i j n
     for ((i = 0; i < cards; i++)); do
@@ -68,8 +85,8 @@ known_set() {
     done
 }
 
-back=$(card_hash 0)
-turns=0 found=0
+turns=0 found=0 player=1
+guesses=(0 0 0) won=(0 0 0)
 while [ "$found" -lt "$sets" ]; do
     turns=$((turns + 1))
     [ "$turns" -le $((cards * 3)) ] || xs_fail "no end after $turns turns"
@@ -81,29 +98,68 @@ while [ "$found" -lt "$sets" ]; do
         chosen+="$index "
         [ -n "$target" ] || target=${face[$index]}
     done
-    # Every card of the turn is face up now; a set is found when all faces agree.
-    hashes=$(for i in $chosen; do echo "${face[$i]}"; done | sort -u | wc -l)
-    if [ "$hashes" -eq 1 ]; then
-        found=$((found + 1))
+    guesses[player]=$((guesses[player] + 1))
+    # Under "Vaues and Suits" a set is cards of the same picture.
+    if [ "$(for i in $chosen; do echo "${face[$i]}"; done | sort -u | wc -l)" -eq 1 ]; then
+        found=$((found + 1)) won[player]=$((won[player] + 1))
         for i in $chosen; do gone[i]=1; done
+        expected=bare
+    else
+        expected=$back
+        [ "$players" -eq 1 ] || player=$((3 - player))
     fi
     [ "$found" -lt "$sets" ] || break
-    sleep "$pause"
+    # The turn ends after its pause: a found set leaves the table, a miss turns back.
+    ended() {
+        local i
+        xs_grab "$shot"
+        outcome=""
+        for i in $chosen; do outcome+="$(xs_slot_picture "$shot" "$i") "; done
+        [ "$outcome" = "$(for i in $chosen; do printf '%s ' "$expected"; done)" ]
+    }
+    xs_poll $((pause / 1000 + 4)) ended || xs_fail "turn $turns (cards $chosen) ended as $outcome, not $expected"
+    ! box_open || xs_fail "the game-over box opened after $found of $sets sets"
 done
+echo "played $turns turns: player 1 found ${won[1]} in ${guesses[1]}, player 2 found ${won[2]} in ${guesses[2]}"
 
-box=$(xdotool search --sync --onlyvisible --name '^Matchora$' | head -n 1)
-xs_shot "$XS_DIR/gameover.png"
-cp "$XS_DIR/gameover.png" "${WHOLEGAME_SHOT:-/dev/null}" 2>/dev/null || true
+# The box opens after the last set, and reads what was played.
+xs_poll $((pause / 1000 + 5)) box_open || xs_fail "no game-over box after the last set"
+box=$(xdotool search --onlyvisible --name '^Matchora$' | head -n 1)
+if [ "$players" -eq 1 ]; then
+    text="Game over\\nYou found all card sets in ${guesses[1]} Guesses!"
+elif [ "${won[2]}" -gt "${won[1]}" ]; then
+    text="Game over\\nWinner is Player 2"
+elif [ "${won[1]}" -gt "${won[2]}" ]; then
+    text="Game over\\nWinner is Player 1"
+else
+    text="Game over\\nTie score - no winner!"
+fi
+sleep 0.3
+xwd -id "$box" -silent >"$XS_DIR/box.xwd"
+cp "$XS_DIR/box.xwd" "${WHOLEGAME_SHOT:-/dev/null}" 2>/dev/null || true
+# The same box built with the text expected, shown once the game's box has been read.
+env -u QT_QPA_PLATFORM "$boxtext" "expected box" "$text" >/dev/null 2>&1 &
+reference=$!
+expected_box=$(xdotool search --sync --onlyvisible --name '^expected box$' | head -n 1)
+sleep 0.3
+xwd -id "$expected_box" -silent >"$XS_DIR/expected.xwd"
+xs_end "$reference"
+size() { identify -format "%wx%h" "$1"; }
+[ "$(size "$XS_DIR/box.xwd")" = "$(size "$XS_DIR/expected.xwd")" ] ||
+    xs_fail "the game-over box is $(size "$XS_DIR/box.xwd"), the box reading \"$text\" $(size "$XS_DIR/expected.xwd")"
+# The text, above the button row, whose focus and hover may differ.
+read -r w h < <(identify -format "%w %h\n" "$XS_DIR/box.xwd")
+convert "$XS_DIR/box.xwd" -crop "${w}x$((h - 50))+0+0" +repage "$XS_DIR/box-text.png"
+convert "$XS_DIR/expected.xwd" -crop "${w}x$((h - 50))+0+0" +repage "$XS_DIR/expected-text.png"
+xs_same "$XS_DIR/box-text.png" "$XS_DIR/expected-text.png" ||
+    xs_fail "the game-over box does not read \"$text\""
+echo "the game-over box reads \"$text\""
+
 xdotool windowfocus --sync "$box" key Return
-sleep 0.5
-xdotool search --onlyvisible --name '^Matchora$' >/dev/null && xs_fail "message box still open"
+closed() { ! box_open; }
+xs_poll 3 closed || xs_fail "message box still open"
 
 # The new deal: every card a back again, at the grid positions.
-xs_shot "$XS_DIR/newgame.png"
-xs_card_crop "$XS_DIR/newgame.png" 0 "$XS_DIR/back.png"
-for ((i = 0; i < cards; i++)); do
-    xs_card_crop "$XS_DIR/newgame.png" "$i" "$XS_DIR/card.png"
-    xs_same "$XS_DIR/card.png" "$XS_DIR/back.png" || xs_fail "card $i of the new deal is not a back"
-done
-kill -0 "$XS_GAME" || xs_fail "the game has gone"
+xs_poll 5 dealt || xs_fail "the new deal does not show $cards backs"
+xs_alive
 echo "PASS: $players player(s), $sets sets of $per_set found in $turns turns"

@@ -34,6 +34,7 @@ xs_end() {
 
 xs_stop() {
     xs_end "${XS_GAME:-}"
+    xs_end "${XS_WM:-}"
     xs_end "${XS_SERVER:-}"
     rm -rf "$XS_DIR"
     return 0
@@ -50,11 +51,11 @@ xs_start_game() {
     sleep 0.5
 }
 
-# Prints X Y WIDTH HEIGHT of the game window.
+# Prints X Y WIDTH HEIGHT of the game window's client area on the screen. xwininfo, because
+# under a window manager xdotool adds the frame's offset twice.
 xs_geometry() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$XS_WINDOW")"
-    echo "$X $Y $WIDTH $HEIGHT"
+    xwininfo -id "$XS_WINDOW" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
 }
 
 # Takes a screenshot of the whole screen into the given file.
@@ -149,3 +150,70 @@ xs_start_live_game() {
     [ -n "$XS_WINDOW" ] || xs_fail "no game window"
     sleep 0.5
 }
+
+# Milliseconds of a monotonic-enough clock, for deadlines and for timing what was seen.
+xs_now() { date +%s%3N; }
+
+# Runs a command until it succeeds or the given number of seconds has passed.
+xs_poll() {
+    local seconds=$1 deadline
+    shift
+    deadline=$(($(xs_now) + seconds * 1000))
+    until "$@"; do
+        [ "$(xs_now)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# Starts openbox on the private server, with its stock settings, and waits until it has taken
+# the screen.
+xs_start_wm() {
+    XDG_CONFIG_HOME="$XS_DIR/config" openbox --sm-disable >"$XS_DIR/openbox.log" 2>&1 &
+    XS_WM=$!
+    xs_poll 10 xs_wm_running || xs_fail "openbox did not take the screen: $(tail -n 3 "$XS_DIR/openbox.log")"
+}
+xs_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# Prints the window manager's frame extents of the game window: LEFT RIGHT TOP BOTTOM, all 0
+# when nothing frames it.
+xs_frame_extents() {
+    local extents
+    extents=$(xprop -id "$XS_WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
+    echo "${extents:-0 0 0 0}"
+}
+
+# Takes a screenshot quickly (xwd takes a fraction of import's time); ImageMagick reads the
+# file by its .xwd name.
+xs_grab() {
+    xwd -root -silent >"$1"
+}
+
+# Hashes the pixels of every card picture once into $XS_DIR/pictures: "HASH NAME" lines.
+xs_load_pictures() {
+    local dir=$1 file
+    for file in "$dir"/*.bmp; do
+        echo "$(convert "$file" -depth 8 rgb:- | md5sum | cut -c1-32) $(basename "$file" .bmp)"
+    done >"$XS_DIR/pictures"
+    [ "$(wc -l <"$XS_DIR/pictures")" -ge 52 ] || xs_fail "card pictures not found in $dir"
+}
+
+# Names what a table slot of a screenshot shows: a picture's name ("H11", "STD1"), "bare" for
+# the table colour alone, or "unknown".
+xs_slot_picture() {
+    local shot=$1 index=$2 crop hash name
+    crop="$XS_DIR/slot.$$.png"
+    xs_card_crop "$shot" "$index" "$crop"
+    hash=$(convert "$crop" -depth 8 rgb:- | md5sum | cut -c1-32)
+    name=$(awk -v h="$hash" '$1 == h { print $2; exit }' "$XS_DIR/pictures")
+    if [ -n "$name" ]; then
+        echo "$name"
+    elif xs_all_table "$crop"; then
+        echo bare
+    else
+        echo unknown
+    fi
+    rm -f "$crop"
+}
+
+# Succeeds when a picture name is one of the 52 faces.
+xs_is_face() { [[ $1 =~ ^[SDCH]([1-9]|1[0-3])$ ]]; }
