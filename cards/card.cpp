@@ -21,28 +21,38 @@ TCard::TCard(QWidget *owner) : QWidget(owner)
 void TCard::SetValue(int value)
 {
     FValue = static_cast<TCardValue>(std::clamp(value, 1, ValueCount));
-    repaint();
+    Redraw();
     AnnounceName();
 }
 
 void TCard::SetSuit(TCardSuit suit)
 {
     FSuit = suit;
-    repaint();
+    Redraw();
     AnnounceName();
 }
 
 void TCard::SetDeckType(TDecks deck)
 {
     FDeckType = deck;
-    repaint();
+    Redraw();
 }
 
 void TCard::SetShowDeck(bool showDeck)
 {
     FShowDeck = showDeck;
-    repaint();
+    Redraw();
     AnnounceName();
+}
+
+int TCard::PaintBatch::FDepth = 0;
+
+void TCard::Redraw()
+{
+    if (PaintBatch::Active())
+        update();
+    else
+        repaint();
 }
 
 QString TCard::PictureName() const

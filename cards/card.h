@@ -37,6 +37,24 @@ public:
 
     QString PictureName() const;
 
+    // Paints the card at once, or, inside a PaintBatch, with the window's next repaint.
+    void Redraw();
+
+    // While one exists, writes mark cards for the window's next repaint instead of painting at
+    // once, so that work on many cards reaches the screen as one frame.
+    class PaintBatch
+    {
+    public:
+        PaintBatch() { ++FDepth; }
+        ~PaintBatch() { --FDepth; }
+        PaintBatch(const PaintBatch &) = delete;
+        PaintBatch &operator=(const PaintBatch &) = delete;
+        static bool Active() { return FDepth > 0; }
+
+    private:
+        static int FDepth;
+    };
+
     // Does what a left-button release over the card does; for the keyboard and screen readers.
     void Press();
 

@@ -91,7 +91,7 @@ void TDeck::Shuffle()
         FCards.swapItemsAt(i, j);
         if (i % 2 == 0)
             FCards[i]->move(ShuffleDrawX, FCards[i]->y());
-        FCards[i]->repaint();
+        FCards[i]->Redraw();
         --i;
     }
     for (TCard *card : std::as_const(FCards)) {

@@ -217,7 +217,7 @@ void TForm1::Deal()
 {
     Q_ASSERT(FGameState.CardsPerSet > 0);
     // Painting waits for the whole deal, so the screen goes from the old table to the new one.
-    setUpdatesEnabled(false);
+    const TCard::PaintBatch oneFrame;
     TGameState &s = FGameState;
     const int sets = RequestedSets();
     s.CardCount = sets * s.CardsPerSet;
@@ -242,7 +242,6 @@ void TForm1::Deal()
     LayOutTable();
     s.TurnedCount = 0;
     ++FDeals;
-    setUpdatesEnabled(true);
     FTableFocus->AfterDeal();
 }
 
