@@ -4,9 +4,10 @@
 
 matchora_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libfontconfig-dev
     fonts-liberation
     xvfb xauth xdotool x11-utils imagemagick
+    dbus at-spi2-core
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file
 )
