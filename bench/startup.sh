@@ -137,9 +137,10 @@ report() {
     END {
         print title ", " runs " runs each, ms from exec: median [interquartile range]"
         printf "  %-28s %21s %21s\n", "phase (marking copies)", "game", "bare window"
-        split("main application built shown mapped painted", phases, " ")
-        split("main,QApplication built,window built,shown,mapped,first painted frame", names, ",")
-        for (p = 1; p <= 6; p++)
+        split("main application prepared built shown mapped painted", phases, " ")
+        split("main,QApplication built,fonts and bus ready,window built,shown,mapped," \
+              "first painted frame", names, ",")
+        for (p = 1; p <= 7; p++)
             printf "  %-28s %21s %21s\n", names[p], cell(samples["game_phases", phases[p]]),
                    cell(samples["bare_phases", phases[p]])
         gm = quantile(samples["game", "mapped"], 0.5); bm = quantile(samples["bare", "mapped"], 0.5)
