@@ -1,49 +1,163 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Start-up of the game against the bare window, on one private X server, the two taking turns:
-# milliseconds from exec to the window mapped and to its first painted frame (a table-coloured
-# pixel right of the cards), and peak memory (VmHWM). Prints the medians of RUNS runs each.
+# Start-up of the game against the bare window on one private X server, as a desktop starts
+# them: under a private session bus with no accessibility bus, then with the accessibility bus
+# of at-spi2-core on and Qt's bridge forced on. In each condition the game, the bare window and
+# their phase-marking copies take turns for RUNS rounds (at least 21 for a figure to quote).
+# Prints, per condition, the phase table (milliseconds from exec: median and interquartile
+# range) and the targets: mapped and first painted frame within 0.95 x the bare window, peak
+# memory (VmHWM) within bare + 1 MB.
 #   bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$(cd "$1" && pwd)
-runs=${2:-11}
+runs=${2:-21}
 source "$(dirname "$0")/../tests/realwindow/xsession.sh"
 
 watch=("$build/bench/startwatch")
 table=ffffdd
 game=("${watch[@]}" "Matchora  V2.0" 780 412 "$table" -- "$build/matchora")
 bare=("${watch[@]}" "Bare window" 780 412 "$table" -- "$build/bench/barewindow")
+game_phases=("${watch[@]}" "Matchora  V2.0" 780 412 "$table" -- "$build/bench/matchora_phases")
+bare_phases=("${watch[@]}" "Bare window" 780 412 "$table" -- "$build/bench/barewindow_phases")
 
 xs_start_server
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
 results="$XS_DIR/results"
-# One run of each first, unrecorded, to warm the file cache and the font cache alike.
 log="$XS_DIR/programs.log"
+: >"$results"
+# As a desktop session has it.
+export XDG_RUNTIME_DIR="$XS_DIR/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Each bus runs in a process group of its own, so that stopping it takes the services it
+# started along.
+groups=()
+stop_all() {
+    local group
+    for group in "${groups[@]}"; do
+        kill -- "-$group" 2>/dev/null || true
+    done
+    xs_stop
+}
+trap stop_all EXIT
+
+start_session_bus() {
+    local fifo="$XS_DIR/bus"
+    mkfifo "$fifo"
+    setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$fifo" 2>>"$log" &
+    groups+=($!)
+    read -r -t 10 DBUS_SESSION_BUS_ADDRESS <"$fifo" || xs_fail "no session bus"
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+bus_has() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
+}
+
+# The launcher starts the accessibility bus and announces it on the session bus and on the
+# root window; the registry starts on the first call to it.
+start_accessibility_bus() {
+    setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$log" 2>&1 &
+    groups+=($!)
+    local attempt address
+    for attempt in $(seq 100); do
+        bus_has org.a11y.Bus && break
+        sleep 0.1
+    done
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') || xs_fail "no accessibility bus"
+    dbus-send --bus="$address" --print-reply --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/registry org.freedesktop.DBus.Peer.Ping >/dev/null ||
+        xs_fail "no accessibility registry"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 measure() {
     local -n command=$1
     "${command[@]}" 2>>"$log" || { cat "$log" >&2; xs_fail "could not measure $1"; }
 }
-measure game >/dev/null
-measure bare >/dev/null
-for run in $(seq "$runs"); do
-    if ((run % 2)); then order=(game bare); else order=(bare game); fi
-    for which in "${order[@]}"; do
-        line=$(measure "$which")
-        echo "$which $line" >>"$results"
+
+# The four programs take turns, game and bare window swapping places every round; one unrecorded
+# run of each first warms the file and font caches.
+run_condition() {
+    local condition=$1 run which line order
+    for which in game bare game_phases bare_phases; do
+        measure "$which" >/dev/null
     done
-done
+    for run in $(seq "$runs"); do
+        if ((run % 2)); then
+            order=(game bare game_phases bare_phases)
+        else
+            order=(bare game bare_phases game_phases)
+        fi
+        for which in "${order[@]}"; do
+            line=$(measure "$which")
+            echo "$condition $which $line" >>"$results"
+        done
+    done
+}
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-column_of() { awk -v w="$1" -v c="$2" '$1 == w { print $c }' "$results" | median; }
+start_session_bus
+bus_has org.a11y.Bus && xs_fail "the private session bus already has an accessibility bus"
+run_condition plain
+start_accessibility_bus
+run_condition accessible
 
-game_map=$(column_of game 2) game_paint=$(column_of game 3) game_peak=$(column_of game 4)
-bare_map=$(column_of bare 2) bare_paint=$(column_of bare 3) bare_peak=$(column_of bare 4)
-awk -v runs="$runs" -v gm="$game_map" -v bm="$bare_map" -v gp="$game_paint" -v bp="$bare_paint" \
-    -v gk="$game_peak" -v bk="$bare_peak" 'BEGIN {
-    printf "%-34s %12s %12s %12s\n", "start-up, median of " runs, "game", "bare window", "game/bare"
-    printf "%-34s %12.1f %12.1f %12.3f\n", "exec to window mapped, ms", gm, bm, gm / bm
-    printf "%-34s %12.1f %12.1f %12.3f\n", "exec to first painted frame, ms", gp, bp, gp / bp
-    printf "%-34s %12.1f %12.1f %+12.1f\n", "peak memory (VmHWM), MB", gk / 1024, bk / 1024, (gk - bk) / 1024
-    printf "targets: first frame <= 1.15 x bare: %s; peak memory <= bare + 4 MB: %s\n",
-           gp <= 1.15 * bp ? "met" : "missed", gk - bk <= 4096 ? "met" : "missed"
-}'
+report() {
+    awk -v condition="$1" -v title="$2" -v runs="$runs" '
+    function sorted(list, v,   n, i, j, t) {
+        n = split(list, v, " ")
+        for (i = 2; i <= n; i++)
+            for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+        return n
+    }
+    # Linear interpolation between the closest ranks.
+    function quantile(list, p,   v, n, h, k) {
+        n = sorted(list, v)
+        if (n == 0) return -1
+        h = (n - 1) * p + 1; k = int(h)
+        return k >= n ? v[n] : v[k] + (h - k) * (v[k + 1] - v[k])
+    }
+    function cell(list,   m) {
+        m = quantile(list, 0.5)
+        if (m < 0) return sprintf("%21s", "-")
+        return sprintf("%7.1f [%5.1f-%5.1f]", m, quantile(list, 0.25), quantile(list, 0.75))
+    }
+    $1 == condition {
+        which = $2
+        samples[which, "mapped"] = samples[which, "mapped"] " " $3
+        samples[which, "painted"] = samples[which, "painted"] " " $4
+        samples[which, "peak"] = samples[which, "peak"] " " $5
+        for (i = 6; i <= NF; i++) {
+            split($i, mark, "=")
+            samples[which, mark[1]] = samples[which, mark[1]] " " mark[2]
+        }
+    }
+    END {
+        print title ", " runs " runs each, ms from exec: median [interquartile range]"
+        printf "  %-28s %21s %21s\n", "phase (marking copies)", "game", "bare window"
+        split("main application prepared built shown mapped painted", phases, " ")
+        split("main,QApplication built,fonts and bus ready,window built,shown,mapped," \
+              "first painted frame", names, ",")
+        for (p = 1; p <= 7; p++)
+            printf "  %-28s %21s %21s\n", names[p], cell(samples["game_phases", phases[p]]),
+                   cell(samples["bare_phases", phases[p]])
+        gm = quantile(samples["game", "mapped"], 0.5); bm = quantile(samples["bare", "mapped"], 0.5)
+        gp = quantile(samples["game", "painted"], 0.5); bp = quantile(samples["bare", "painted"], 0.5)
+        gk = quantile(samples["game", "peak"], 0.5); bk = quantile(samples["bare", "peak"], 0.5)
+        printf "  %-28s %21s %21s %9s %7s\n", "measured programs", "game", "bare window",
+               "game/bare", "target"
+        printf "  %-28s %21s %21s %9.3f %7s\n", "exec to window mapped", cell(samples["game", "mapped"]),
+               cell(samples["bare", "mapped"]), gm / bm, gm <= 0.95 * bm ? "met" : "MISSED"
+        printf "  %-28s %21s %21s %9.3f %7s\n", "exec to first painted frame",
+               cell(samples["game", "painted"]), cell(samples["bare", "painted"]), gp / bp,
+               gp <= 0.95 * bp ? "met" : "MISSED"
+        printf "  %-28s %21.1f %21.1f %+8.1fM %7s\n", "peak memory (VmHWM), MB", gk / 1024, bk / 1024,
+               (gk - bk) / 1024, gk - bk <= 1024 ? "met" : "MISSED"
+    }' "$results"
+}
+report plain "session bus, no accessibility bus"
+echo
+report accessible "session bus and accessibility bus (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)"
+echo "targets: mapped and first painted frame <= 0.95 x bare, peak memory <= bare + 1 MB"

@@ -2,6 +2,8 @@
 // Starts a program on the X display and prints, on one line, the milliseconds from its start to
 // the mapping of its window, to a given colour at a given point of that window, and its peak
 // resident memory in kB (VmHWM) a moment later. Exits non-zero if the window never shows.
+// The program's stderr passes through, except its phase marks ("phase NAME NANOSECONDS", see
+// phases.h): those follow on the line as NAME=MILLISECONDS, in the order they came.
 //
 //   startwatch TITLE X Y RRGGBB -- PROGRAM [ARGUMENTS...]
 
@@ -10,8 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -19,6 +23,7 @@
 #include <xcb/xcb.h>
 
 namespace {
+// CLOCK_MONOTONIC, like the phase marks.
 using Clock = std::chrono::steady_clock;
 constexpr auto GiveUpAfter = std::chrono::seconds(20);
 // Long enough for the work that follows the first frame to settle.
@@ -66,6 +71,45 @@ double MillisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Collects what the program writes to stderr without ever blocking it.
+class ChildErrors
+{
+public:
+    explicit ChildErrors(int fd) : Fd(fd) { fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) | O_NONBLOCK); }
+    ~ChildErrors() { close(Fd); }
+    void Drain()
+    {
+        char buffer[4096];
+        for (ssize_t got; (got = read(Fd, buffer, sizeof buffer)) > 0;)
+            Text.append(buffer, static_cast<std::size_t>(got));
+    }
+    // Passes the other lines on to stderr and returns the marks as " NAME=MS...".
+    std::string Phases(Clock::time_point start)
+    {
+        Drain();
+        const auto origin = std::chrono::duration<double, std::nano>(start.time_since_epoch());
+        std::istringstream lines(Text);
+        std::string marks;
+        for (std::string line; std::getline(lines, line);) {
+            char name[64];
+            double nanoseconds = 0;
+            if (std::sscanf(line.c_str(), "phase %63s %lf", name, &nanoseconds) == 2) {
+                char mark[96];
+                std::snprintf(mark, sizeof mark, " %s=%.2f", name,
+                              (nanoseconds - origin.count()) / 1e6);
+                marks += mark;
+            } else {
+                std::fprintf(stderr, "%s\n", line.c_str());
+            }
+        }
+        return marks;
+    }
+
+private:
+    int Fd;
+    std::string Text;
+};
+
 int Fail(const char *why, pid_t child)
 {
     std::fprintf(stderr, "startwatch: %s\n", why);
@@ -97,12 +141,20 @@ int main(int argc, char *argv[])
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
     std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
 
+    int errors[2];
+    if (pipe(errors) != 0)
+        return Fail("no pipe", 0);
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
+        dup2(errors[1], STDERR_FILENO);
+        close(errors[0]);
+        close(errors[1]);
         execvp(argv[6], argv + 6);
         _exit(127);
     }
+    close(errors[1]);
+    ChildErrors childErrors(errors[0]);
 
     xcb_window_t window = XCB_NONE;
     double mapped = 0;
@@ -111,6 +163,7 @@ int main(int argc, char *argv[])
             return Fail("no window was mapped", child);
         const Owned<xcb_generic_event_t> event(xcb_poll_for_event(x), &std::free);
         if (!event) {
+            childErrors.Drain();
             if (xcb_connection_has_error(x))
                 return Fail("lost the X display", child);
             std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -127,6 +180,7 @@ int main(int argc, char *argv[])
     while (Pixel(x, window, px, py) != colour) {
         if (Clock::now() - start > GiveUpAfter)
             return Fail("the window was never painted", child);
+        childErrors.Drain();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     const double painted = MillisecondsSince(start);
@@ -135,6 +189,6 @@ int main(int argc, char *argv[])
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(x);
-    std::printf("%.2f %.2f %ld\n", mapped, painted, peak);
+    std::printf("%.2f %.2f %ld%s\n", mapped, painted, peak, childErrors.Phases(start).c_str());
     return peak > 0 ? 0 : 1;
 }

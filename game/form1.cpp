@@ -13,8 +13,11 @@
 #include "platform/statictext.h"
 #include "platform/urlopener.h"
 
+#include <algorithm>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
+#include <qpa/qplatformfontdatabase.h>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -58,9 +61,16 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     table.setColor(QPalette::Window, QColor(255, 255, 221));
     setPalette(table);
     setAutoFillBackground(true);
-    // The layout was drawn for these faces; where they are missing, take metric twins.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    // The layout was drawn for these faces; where they are missing, take metric twins. An
+    // installed twin becomes the missing face's alias, so that looking it up matches at once
+    // instead of sorting every font for fallbacks.
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    const QStringList twins{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+    const auto twin = std::find_if(twins.begin(), twins.end(), &QFontDatabase::hasFamily);
+    if (twin != twins.end())
+        QPlatformFontDatabase::registerAliasToFontFamily(*twin, sansSerif);
+    else
+        QFont::insertSubstitutions(sansSerif, twins);
     setFont(ArialFont(16));
     CreateControls();
     TForm1Accessible::Install();

@@ -160,7 +160,10 @@ void TTableFocus::MoveRing(int index, bool focus)
 
 bool TTableFocus::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *card = static_cast<TCard *>(watched);
+    // Events also come while a card is still being built, before it is a TCard.
+    auto *card = qobject_cast<TCard *>(watched);
+    if (!card)
+        return false;
     if (event->type() == QEvent::KeyPress)
         return KeyPressed(card, static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::Hide && card->window()->focusWidget() == card) {

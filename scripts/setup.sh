@@ -5,7 +5,7 @@
 matchora_packages=(
     cmake g++ make pkg-config
     clang-14 libc++-14-dev libc++abi-14-dev clang-format-14
-    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libfontconfig-dev
     fonts-liberation
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox wmctrl libxcb-damage0-dev
     dbus at-spi2-core python3-pyatspi
