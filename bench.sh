@@ -36,10 +36,11 @@ medians=$(sort -k1,1 -k2,2g "$samples" | awk '
     END { flush() }')
 
 # path | game benchmark | baseline benchmark | target in microseconds (0: none)
-rows='a deal of 20 pairs, with the teardown|Deal/Pairs20/manual_time|Children92/Unpainted/manual_time|1000
-a deal of 13 triplets, with the teardown|Deal/Triplets13/manual_time|Children92/Unpainted/manual_time|1000
+rows='a deal of 20 pairs, with the teardown|Deal/Pairs20/manual_time|Children92/Unpainted/manual_time|250
+a deal of 13 triplets, with the teardown|Deal/Triplets13/manual_time|Children92/Unpainted/manual_time|250
 a deal of 20 pairs, vs the same widget calls|Deal/Pairs20/manual_time|Children92AsDealt/manual_time|0
-a deal of 20 pairs, until painted|Deal/Pairs20Painted/manual_time|Children92/Painted/manual_time|0
+a deal of 20 pairs, until painted|Deal/Pairs20Painted/manual_time|Children92/Painted/manual_time|500
+the two deals of start-up|StartUpDeals/manual_time|Children92/Unpainted/manual_time|300
 one card turned, write to painted pixels|CardTurn/manual_time|Repaint71x96/manual_time|50
 a whole 20-pair game, no pauses|Game/Pairs20/manual_time|Turns20/All/manual_time|20000
 the same game but its last turn|Game/Pairs20AllButLastTurn/manual_time|Turns20/AllButLast/manual_time|0

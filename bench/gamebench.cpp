@@ -49,6 +49,17 @@ BENCHMARK_CAPTURE(Deal, Pairs20, Pairs, 20, false)->UseManualTime();
 BENCHMARK_CAPTURE(Deal, Triplets13, Triplets, 13, false)->UseManualTime();
 BENCHMARK_CAPTURE(Deal, Pairs20Painted, Pairs, 20, true)->UseManualTime();
 
+// The two deals of the first show, made before the window first appears: the table's cards are
+// made once and dressed twice.
+void StartUpDeals(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TForm1 form;
+        state.SetIterationTime(Timed([&] { form.FormActivate(); }));
+    }
+}
+BENCHMARK(StartUpDeals)->UseManualTime();
+
 bool ShowsPicture(TForm1 &form, const TCard *card)
 {
     const QImage shot = form.screen()->grabWindow(form.winId()).toImage();
