@@ -95,7 +95,7 @@ void TCard::Paint()
     if (hasFocus())
         DrawFocusRing(painter);
     painter.end();
-    emit OnPaint(this);
+    Q_EMIT OnPaint(this);
 }
 
 void TCard::DrawFocusRing(QPainter &painter)
@@ -120,10 +120,10 @@ void TCard::AnnounceName()
 
 void TCard::Press()
 {
-    emit OnMouseUp(this, Qt::LeftButton, Qt::NoModifier, rect().center());
+    Q_EMIT OnMouseUp(this, Qt::LeftButton, Qt::NoModifier, rect().center());
 }
 
 void TCard::mouseReleaseEvent(QMouseEvent *event)
 {
-    emit OnMouseUp(this, event->button(), event->modifiers(), event->position().toPoint());
+    Q_EMIT OnMouseUp(this, event->button(), event->modifiers(), event->position().toPoint());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cards/cardnames.h"
 #include "cards/cardtypes.h"
 
 #include <QWidget>
@@ -14,8 +15,8 @@ class TCard : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int CardWidth = 71;
-    static constexpr int CardHeight = 96;
+    static constexpr int CardWidth = ::CardWidth;
+    static constexpr int CardHeight = ::CardHeight;
 
     // A face-up ace of hearts with the Standard1 back. The owner deletes the card if nobody
     // else has by the time the owner goes.
@@ -58,7 +59,7 @@ public:
     // Does what a left-button release over the card does; for the keyboard and screen readers.
     void Press();
 
-signals:
+Q_SIGNALS:
     // After each drawing of the card.
     void OnPaint(TCard *card);
     // A mouse button was released over the card (or after a press that started on it).

@@ -50,7 +50,7 @@ const QImage &Cached(int slot, qreal scale)
 
 QString FaceName(TCardSuit suit, TCardValue value)
 {
-    return QChar(SuitLetter(suit)) + QString::number(value);
+    return QLatin1Char(SuitLetter(suit)) + QString::number(value);
 }
 
 QString BackName(TDecks deck)

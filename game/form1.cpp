@@ -3,9 +3,11 @@
 
 #include "buildsettings.h"
 #include "cards/card.h"
+#include "cards/tablegrid.h"
 #include "game/form1accessible.h"
 #include "game/tablefocus.h"
 #include "platform/centring.h"
+#include "platform/fonts.h"
 #include "platform/pause.h"
 #include "platform/radiogroup.h"
 #include "platform/random.h"
@@ -14,10 +16,8 @@
 #include "platform/urlopener.h"
 
 #include <algorithm>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
-#include <qpa/qplatformfontdatabase.h>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -40,10 +40,75 @@ QFont ArialFont(int pixelSize, bool bold = false)
     return font;
 }
 
-template <typename Control> Control *Place(Control *control, const char *name, QRect geometry)
+enum class TControlKind { Label, Button, RadioGroup, SpinEdit, StaticText };
+
+// The window's controls in creation order, which is also their order among siblings. A radio
+// group's text is its caption, then its items, split by '|'.
+struct TControlLayout
 {
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
+    const char *Name;
+    TControlKind Kind;
+    QRect Geometry;
+    const char *Text;
+    int Columns = 1;
+};
+
+const TControlLayout Layout[] = {
+    {"Label1",
+     TControlKind::Label,
+     {16, 448, 150, 48},
+     "Click 2 or 3 cards to find as a matched set.  A match earns an extra turn,"},
+    {"Label2", TControlKind::Label, {504, 440, 113, 17}, "Number of Sets"},
+    {"TurnLbl", TControlKind::Label, {16, 416, 67, 19}, "Player 1:"},
+    {"Label4", TControlKind::Label, {496, 512, 42, 18}, "Score"},
+    {"Score1Lbl", TControlKind::Label, {592, 512, 9, 18}, "0"},
+    {"Score2Lbl", TControlKind::Label, {680, 512, 9, 18}, "0"},
+    {"NewGameBtn", TControlKind::Button, {16, 512, 105, 25}, "New game"},
+    {"PlayerGrp", TControlKind::RadioGroup, {624, 440, 137, 49}, "Number of players|1|2", 2},
+    {"PairsEdt", TControlKind::SpinEdit, {536, 464, 49, 28}, ""},
+    {"StaticText1",
+     TControlKind::StaticText,
+     {0, ClientHeight - 20, ClientWidth, 20},
+     BuildSettings::Credits},
+    {"CardsGrp", TControlKind::RadioGroup, {192, 440, 113, 73}, "Cards per set|Pairs|Triplets"},
+    {"MatchTypeGrp",
+     TControlKind::RadioGroup,
+     {328, 440, 153, 73},
+     "Match type|Vaues and Suits|Values only"},
+};
+
+// The order the Tab key takes through the controls.
+const char *const TabChain[] = {"NewGameBtn",  "PlayerGrp", "PairsEdt",
+                                "StaticText1", "CardsGrp",  "MatchTypeGrp"};
+
+QWidget *MakeControl(const TControlLayout &layout, QWidget *parent)
+{
+    const QString text = QString::fromUtf8(layout.Text);
+    QWidget *control = nullptr;
+    switch (layout.Kind) {
+    case TControlKind::Label:
+        control = new QLabel(text, parent);
+        break;
+    case TControlKind::Button:
+        control = new QPushButton(text, parent);
+        break;
+    case TControlKind::RadioGroup: {
+        QStringList items = text.split(u'|');
+        const QString caption = items.takeFirst();
+        auto *group = new TRadioGroup(caption, items, layout.Columns, parent);
+        group->SetItemIndex(0);
+        control = group;
+        break;
+    }
+    case TControlKind::SpinEdit:
+        control = new TSpinEdit(parent);
+        break;
+    case TControlKind::StaticText:
+        control = new TStaticText(text, parent);
+        break;
+    }
+    control->setObjectName(QLatin1String(layout.Name));
+    control->setGeometry(layout.Geometry);
     return control;
 }
 } // namespace
@@ -61,16 +126,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     table.setColor(QPalette::Window, QColor(255, 255, 221));
     setPalette(table);
     setAutoFillBackground(true);
-    // The layout was drawn for these faces; where they are missing, take metric twins. An
-    // installed twin becomes the missing face's alias, so that looking it up matches at once
-    // instead of sorting every font for fallbacks.
-    const QString sansSerif = QStringLiteral("MS Sans Serif");
-    const QStringList twins{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
-    const auto twin = std::find_if(twins.begin(), twins.end(), &QFontDatabase::hasFamily);
-    if (twin != twins.end())
-        QPlatformFontDatabase::registerAliasToFontFamily(*twin, sansSerif);
-    else
-        QFont::insertSubstitutions(sansSerif, twins);
+    // The layout was drawn for these faces; where they are missing, take metric twins.
+    Platform::AliasMissingFamily(QStringLiteral("MS Sans Serif"),
+                                 {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     setFont(ArialFont(16));
     CreateControls();
     TForm1Accessible::Install();
@@ -81,43 +139,35 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateControls()
 {
-    Label1 = Place(new QLabel(QStringLiteral("Click 2 or 3 cards to find as a matched set.  "
-                                             "A match earns an extra turn,"),
-                              this),
-                   "Label1", {16, 448, 150, 48});
+    for (const TControlLayout &layout : Layout)
+        MakeControl(layout, this);
+    TurnLbl = Find<QLabel>("TurnLbl");
+    Score1Lbl = Find<QLabel>("Score1Lbl");
+    Score2Lbl = Find<QLabel>("Score2Lbl");
+    NewGameBtn = Find<QPushButton>("NewGameBtn");
+    PlayerGrp = Find<TRadioGroup>("PlayerGrp");
+    PairsEdt = Find<TSpinEdit>("PairsEdt");
+    StaticText1 = Find<TStaticText>("StaticText1");
+    CardsGrp = Find<TRadioGroup>("CardsGrp");
+    MatchTypeGrp = Find<TRadioGroup>("MatchTypeGrp");
+
+    auto *label1 = Find<QLabel>("Label1");
     QFont sansSerif(QStringLiteral("MS Sans Serif"));
     sansSerif.setPixelSize(13);
-    Label1->setFont(sansSerif);
-    Label1->setWordWrap(true);
-    Label1->resize(Label1->width(), Label1->heightForWidth(Label1->width()));
-
-    Label2 =
-        Place(new QLabel(QStringLiteral("Number of Sets"), this), "Label2", {504, 440, 113, 17});
-    Label2->setWordWrap(true);
-
-    TurnLbl = Place(new QLabel(this), "TurnLbl", {16, 416, 67, 19});
+    label1->setFont(sansSerif);
+    label1->setWordWrap(true);
+    // It keeps its width and takes the height its text needs.
+    label1->resize(label1->width(), label1->heightForWidth(label1->width()));
+    // Keeps its size.
+    Find<QLabel>("Label2")->setWordWrap(true);
     TurnLbl->setFont(ArialFont(16, true));
-    SetLabelText(TurnLbl, QStringLiteral("Player 1:"));
-    Label4 = Place(new QLabel(this), "Label4", {496, 512, 42, 18});
-    SetLabelText(Label4, QStringLiteral("Score"));
-    Score1Lbl = Place(new QLabel(this), "Score1Lbl", {592, 512, 9, 18});
-    SetLabelText(Score1Lbl, QStringLiteral("0"));
-    Score2Lbl = Place(new QLabel(this), "Score2Lbl", {680, 512, 9, 18});
-    SetLabelText(Score2Lbl, QStringLiteral("0"));
+    // The other labels size themselves to their text.
+    for (QLabel *label : {TurnLbl, Find<QLabel>("Label4"), Score1Lbl, Score2Lbl})
+        label->adjustSize();
 
-    NewGameBtn =
-        Place(new QPushButton(QStringLiteral("New game"), this), "NewGameBtn", {16, 512, 105, 25});
-    PlayerGrp = Place(new TRadioGroup(QStringLiteral("Number of players"),
-                                      {QStringLiteral("1"), QStringLiteral("2")}, 2, this),
-                      "PlayerGrp", {624, 440, 137, 49});
-    PlayerGrp->SetItemIndex(0);
-
-    PairsEdt = Place(new TSpinEdit(this), "PairsEdt", {536, 464, 49, 28});
     PairsEdt->setRange(1, MaxPairs);
     PairsEdt->setValue(10);
 
-    StaticText1 = Place(new TStaticText(QString::fromUtf8(BuildSettings::Credits), this),
-                        "StaticText1", {0, ClientHeight - 20, ClientWidth, 20});
     StaticText1->setAlignment(Qt::AlignCenter);
     QFont link = ArialFont(13, true);
     link.setUnderline(true);
@@ -126,23 +176,8 @@ void TForm1::CreateControls()
     blue.setColor(QPalette::WindowText, Qt::blue);
     StaticText1->setPalette(blue);
 
-    CardsGrp =
-        Place(new TRadioGroup(QStringLiteral("Cards per set"),
-                              {QStringLiteral("Pairs"), QStringLiteral("Triplets")}, 1, this),
-              "CardsGrp", {192, 440, 113, 73});
-    CardsGrp->SetItemIndex(0);
-    MatchTypeGrp =
-        Place(new TRadioGroup(QStringLiteral("Match type"),
-                              {QStringLiteral("Vaues and Suits"), QStringLiteral("Values only")}, 1,
-                              this),
-              "MatchTypeGrp", {328, 440, 153, 73});
-    MatchTypeGrp->SetItemIndex(0);
-
-    setTabOrder(NewGameBtn, PlayerGrp);
-    setTabOrder(PlayerGrp, PairsEdt);
-    setTabOrder(PairsEdt, StaticText1);
-    setTabOrder(StaticText1, CardsGrp);
-    setTabOrder(CardsGrp, MatchTypeGrp);
+    for (std::size_t i = 1; i < std::size(TabChain); ++i)
+        setTabOrder(Find<QWidget>(TabChain[i - 1]), Find<QWidget>(TabChain[i]));
 }
 
 void TForm1::ConnectControls()
@@ -246,7 +281,8 @@ void TForm1::Deal()
     if (FCurrentDeck)
         FCurrentDeck->Renew(s.CardCount, FReleasing);
     else
-        FCurrentDeck = std::make_unique<TDeck>(this, TableOrigin, s.CardCount);
+        FCurrentDeck =
+            std::make_unique<TDeck>(this, QPoint(TableGrid::Left, TableGrid::Top), s.CardCount);
     BuildSets(sets);
     FCurrentDeck->Shuffle();
     LayOutTable();
@@ -280,8 +316,8 @@ void TForm1::LayOutTable()
     const QList<TCard *> &table = FCurrentDeck->Cards();
     for (int j = 0; j < FGameState.CardCount; ++j) {
         TCard *card = table[j];
-        card->move(TableOrigin.x() + j % CardsPerRow * (card->width() + CardGap),
-                   TableOrigin.y() + j / CardsPerRow * (card->height() + CardGap));
+        const auto [x, y] = TableGrid::SlotTopLeft(j);
+        card->move(x, y);
     }
 }
 

@@ -66,10 +66,6 @@ public:
     int RequestedSets() const;
     int PauseMilliseconds() const;
 
-    static constexpr int CardsPerRow = 10;
-    static constexpr int CardGap = 5;
-    static constexpr QPoint TableOrigin{10, 10};
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -79,6 +75,10 @@ private:
     enum class THeldDeal { None, NewGame, CardsPerSet };
 
     void CreateControls();
+    template <typename T> T *Find(const char *name) const
+    {
+        return findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
     void ConnectControls();
     bool HoldDeal(THeldDeal deal);
     void Deal();
@@ -98,10 +98,7 @@ private:
     QLabel *ScoreLabel(int player) const;
     void SetLabelText(QLabel *label, const QString &text);
 
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
     QLabel *TurnLbl = nullptr;
-    QLabel *Label4 = nullptr;
     QLabel *Score1Lbl = nullptr;
     QLabel *Score2Lbl = nullptr;
     QPushButton *NewGameBtn = nullptr;

@@ -2,13 +2,14 @@
 #include "game/tablefocus.h"
 
 #include "cards/card.h"
+#include "cards/tablegrid.h"
 #include "game/form1.h"
 
 #include <QKeyEvent>
 #include <tuple>
 
 namespace {
-constexpr int Columns = TForm1::CardsPerRow;
+constexpr int Columns = TableGrid::CardsPerRow;
 
 int Row(int slot)
 {
@@ -119,9 +120,9 @@ int TTableFocus::Nearest(const QList<bool> &onTable, int from)
 
 QPoint TTableFocus::Place(const TCard *card)
 {
-    const QPoint offset = card->pos() - TForm1::TableOrigin;
-    return {offset.x() / (card->width() + TForm1::CardGap) + 1,
-            offset.y() / (card->height() + TForm1::CardGap) + 1};
+    const QPoint offset = card->pos() - QPoint(TableGrid::Left, TableGrid::Top);
+    return {offset.x() / (CardWidth + TableGrid::CardGap) + 1,
+            offset.y() / (CardHeight + TableGrid::CardGap) + 1};
 }
 
 void TTableFocus::AfterDeal()

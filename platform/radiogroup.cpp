@@ -23,7 +23,7 @@ TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, int c
         if (id == FItemIndex)
             return;
         FItemIndex = id;
-        emit Click(this);
+        Q_EMIT Click(this);
     });
 }
 

@@ -20,7 +20,7 @@ public:
     QRadioButton *Item(int index) const;
     int ItemCount() const;
 
-signals:
+Q_SIGNALS:
     // The user chose an item other than the selected one.
     void Click(TRadioGroup *sender);
 

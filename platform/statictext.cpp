@@ -13,6 +13,6 @@ void TStaticText::mouseReleaseEvent(QMouseEvent *event)
 {
     // A press that is dragged off and released elsewhere is no click.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Click(this);
+        Q_EMIT Click(this);
     QLabel::mouseReleaseEvent(event);
 }

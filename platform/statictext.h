@@ -10,7 +10,7 @@ class TStaticText : public QLabel
 public:
     TStaticText(const QString &text, QWidget *parent);
 
-signals:
+Q_SIGNALS:
     void Click(TStaticText *sender);
 
 protected:

@@ -4,6 +4,7 @@
 // they are hit-tested as a real player's are: a hidden card gets nothing, the table behind it
 // does. The actions are a function of the seed alone, so a seed and a step count replay a run.
 // MONKEY_STEPS sets the actions per seed, MONKEY_SEED runs that one seed.
+#include "cards/tablegrid.h"
 #include "monkeyinput.h"
 #include "platform/random.h"
 #include "platform/spinedit.h"
@@ -29,10 +30,8 @@ int EnvironmentNumber(const char *name, int fallback)
 
 QPoint Slot(int index)
 {
-    return {TForm1::TableOrigin.x() +
-                index % TForm1::CardsPerRow * (TCard::CardWidth + TForm1::CardGap),
-            TForm1::TableOrigin.y() +
-                index / TForm1::CardsPerRow * (TCard::CardHeight + TForm1::CardGap)};
+    const auto [x, y] = TableGrid::SlotTopLeft(index);
+    return {x, y};
 }
 
 // What a player could have changed: the moments a setting or the game itself moved on.
