@@ -18,6 +18,21 @@ xs_shot "$reference"
 # Where the pointer rests while a screenshot is taken, over bare table.
 rest() { xdotool mousemove --window "$XS_WINDOW" 780 420; }
 
+# Takes screenshots into $shot until two in a row agree: the window has settled. Polls, so it
+# holds on a busy machine; fails after 10 s.
+settled_shot() {
+    local previous="$XS_DIR/settling.png" deadline
+    deadline=$(($(xs_now) + 10000))
+    xs_shot "$previous"
+    while :; do
+        sleep 0.15
+        xs_shot "$shot"
+        xs_same "$shot" "$previous" && return 0
+        [ "$(xs_now)" -lt "$deadline" ] || xs_fail "the window never settled"
+        cp "$shot" "$previous"
+    done
+}
+
 # The spin box as drawn, without focus or pointer, into a file.
 spin_crop() {
     convert "$shot" -crop "49x28+$((XS_X + 536))+$((XS_Y + 464))" +repage "$1"
@@ -34,8 +49,7 @@ type_sets() {
     fi
     xdotool key Tab
     rest
-    sleep 0.4
-    xs_shot "$shot"
+    settled_shot
     xs_alive
 }
 
@@ -49,8 +63,7 @@ expect_backs() {
 }
 
 rest
-sleep 0.3
-xs_shot "$shot"
+settled_shot
 spin_crop "$XS_DIR/spin10.png"
 expect_backs 20 "the start"
 
@@ -113,8 +126,7 @@ box=$(xdotool search --onlyvisible --name '^Matchora$' 2>/dev/null | head -n 1 |
 if [ -n "$box" ]; then
     # The storm happened to find every pair: the game is over and a new one follows.
     xdotool windowfocus --sync "$box" key Return
-    sleep 0.5
-    xs_shot "$shot"
+    settled_shot
     expect_backs 10 "the game the storm finished"
 else
     slots=$(xs_slots "$shot" "$reference")

@@ -125,20 +125,6 @@ resolved() {
     [ "$bare" -eq 2 ] || [ "$backs" -eq 2 ]
 }
 
-# A card not in this turn with the wanted face, else one not seen yet, else any.
-pick() {
-    local want=$1 exclude=" $2 " i
-    for ((i = 0; i < cards; i++)); do
-        [ "${gone[i]}" -eq 0 ] && [[ $exclude != *" $i "* ]] && [ -n "$want" ] &&
-            [ "${face[$i]:-}" = "$want" ] && { echo "$i"; return; }
-    done
-    for ((i = 0; i < cards; i++)); do
-        [ "${gone[i]}" -eq 0 ] && [[ $exclude != *" $i "* ]] && [ -z "${face[$i]:-}" ] && { echo "$i"; return; }
-    done
-    for ((i = 0; i < cards; i++)); do
-        [ "${gone[i]}" -eq 0 ] && [[ $exclude != *" $i "* ]] && { echo "$i"; return; }
-    done
-}
 # A face seen twice on the table: a sure pair.
 known_pair() {
     local i j
@@ -155,10 +141,10 @@ while [ "$found" -lt "$sets" ]; do
     turns=$((turns + 1))
     [ "$turns" -le $((cards * 3)) ] || xs_fail "no end after $turns turns"
     target=$(known_pair)
-    first=$(pick "$target" "")
+    first=$(xs_pick "$target" "")
     turn_up "$first"
     [ -n "$target" ] || target=${face[$first]}
-    second=$(pick "$target" "$first")
+    second=$(xs_pick "$target" "$first")
     turn_up "$second" "$first"
     if [ "${face[$first]}" = "${face[$second]}" ]; then
         found=$((found + 1))

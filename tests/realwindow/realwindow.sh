@@ -96,14 +96,7 @@ click_card() { xs_click $(($(xs_card_x "$1") + 35)) $(($(xs_card_y "$1") + 48));
 turn_up() {
     local index=$1 what deadline
     click_card "$index"
-    deadline=$(($(xs_now) + 3000))
-    while :; do
-        xs_grab "$shot"
-        what=$(xs_slot_picture "$shot" "$index")
-        xs_is_face "$what" && break
-        [ "$what" = "$back" ] && [ "$(xs_now)" -lt "$deadline" ] && continue
-        xs_fail "card $index shows $what right after its click, not a face"
-    done
+    what=$(xs_wait_face "$index" "$back" "$shot")
     seen[$index]=$what
     echo "$what"
 }

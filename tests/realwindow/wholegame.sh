@@ -45,32 +45,10 @@ box_open() { xdotool search --onlyvisible --name '^Matchora$' >/dev/null 2>&1; }
 turn_up() {
     local index=$1 what deadline
     xs_click $(($(xs_card_x "$index") + 35)) $(($(xs_card_y "$index") + 48))
-    deadline=$(($(xs_now) + 3000))
-    while :; do
-        xs_grab "$shot"
-        what=$(xs_slot_picture "$shot" "$index")
-        xs_is_face "$what" && break
-        [ "$what" = "$back" ] && [ "$(xs_now)" -lt "$deadline" ] && continue
-        xs_fail "card $index shows $what right after its click, not a face"
-    done
+    what=$(xs_wait_face "$index" "$back" "$shot")
     face[$index]=$what
 }
 
-# A card on the table, not in this turn, with the given face; or else an unseen one.
-pick() {
-    local want=$1 exclude=" $2 " i
-    for ((i = 0; i < cards; i++)); do
-        [ "${gone[i]}" -eq 0 ] && [[ $exclude != *" $i "* ]] && [ -n "$want" ] &&
-            [ "${face[$i]:-}" = "$want" ] && { echo "$i"; return; }
-    done
-    for ((i = 0; i < cards; i++)); do
-        [ "${gone[i]}" -eq 0 ] && [[ $exclude != *" $i "* ]] && [ -z "${face[$i]:-}" ] && { echo "$i"; return; }
-    done
-    # Nothing unseen is left: a known face whose partners are all known.
-    for ((i = 0; i < cards; i++)); do
-        [ "${gone[i]}" -eq 0 ] && [[ $exclude != *" $i "* ]] && { echo "$i"; return; }
-    done
-}
 
 # A seen face with all its copies known and on the table, to start a sure set.
 known_set() {
@@ -93,7 +71,7 @@ while [ "$found" -lt "$sets" ]; do
     chosen=""
     target=$(known_set)
     for ((c = 0; c < per_set; c++)); do
-        index=$(pick "$target" "$chosen")
+        index=$(xs_pick "$target" "$chosen")
         turn_up "$index"
         chosen+="$index "
         [ -n "$target" ] || target=${face[$index]}
@@ -134,15 +112,13 @@ elif [ "${won[1]}" -gt "${won[2]}" ]; then
 else
     text="Game over\\nTie score - no winner!"
 fi
-sleep 0.3
-xwd -id "$box" -silent >"$XS_DIR/box.xwd"
+xs_settled_window "$box" "$XS_DIR/box.xwd"
 cp "$XS_DIR/box.xwd" "${WHOLEGAME_SHOT:-/dev/null}" 2>/dev/null || true
 # The same box built with the text expected, shown once the game's box has been read.
 env -u QT_QPA_PLATFORM "$boxtext" "expected box" "$text" >/dev/null 2>&1 &
 reference=$!
 expected_box=$(xdotool search --sync --onlyvisible --name '^expected box$' | head -n 1)
-sleep 0.3
-xwd -id "$expected_box" -silent >"$XS_DIR/expected.xwd"
+xs_settled_window "$expected_box" "$XS_DIR/expected.xwd"
 xs_end "$reference"
 size() { identify -format "%wx%h" "$1"; }
 [ "$(size "$XS_DIR/box.xwd")" = "$(size "$XS_DIR/expected.xwd")" ] ||

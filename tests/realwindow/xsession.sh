@@ -217,3 +217,50 @@ xs_slot_picture() {
 
 # Succeeds when a picture name is one of the 52 faces.
 xs_is_face() { [[ $1 =~ ^[SDCH]([1-9]|1[0-3])$ ]]; }
+
+# Waits for the card at a table index to show a face, which its click draws at once, and prints
+# the face; fails at once on anything but the back it showed before ($2), and on the back after
+# 3 s. $3 is the file for the screenshots.
+xs_wait_face() {
+    local index=$1 back=$2 shot=$3 what deadline
+    deadline=$(($(xs_now) + 3000))
+    while :; do
+        xs_grab "$shot"
+        what=$(xs_slot_picture "$shot" "$index")
+        xs_is_face "$what" && break
+        [ "$what" = "$back" ] && [ "$(xs_now)" -lt "$deadline" ] && continue
+        xs_fail "card $index shows $what right after its click, not a face"
+    done
+    echo "$what"
+}
+
+# Prints a table index among the $cards cards that is on the table (gone[i] is 0) and not in the
+# list $2: one whose seen face (face[i]) is $1, else one not seen yet, else any.
+xs_pick() {
+    local want=$1 exclude=" $2 " i
+    for ((i = 0; i < cards; i++)); do
+        [ "${gone[i]}" -eq 0 ] && [[ $exclude != *" $i "* ]] && [ -n "$want" ] &&
+            [ "${face[$i]:-}" = "$want" ] && { echo "$i"; return; }
+    done
+    for ((i = 0; i < cards; i++)); do
+        [ "${gone[i]}" -eq 0 ] && [[ $exclude != *" $i "* ]] && [ -z "${face[$i]:-}" ] && { echo "$i"; return; }
+    done
+    for ((i = 0; i < cards; i++)); do
+        [ "${gone[i]}" -eq 0 ] && [[ $exclude != *" $i "* ]] && { echo "$i"; return; }
+    done
+}
+
+# Grabs one window into an xwd file once two grabs in a row agree, so that a window just
+# mapped has painted; fails after 5 s.
+xs_settled_window() {
+    local window=$1 out=$2 deadline
+    deadline=$(($(xs_now) + 5000))
+    xwd -id "$window" -silent >"$out.previous"
+    while :; do
+        sleep 0.1
+        xwd -id "$window" -silent >"$out"
+        cmp -s "$out" "$out.previous" && { rm -f "$out.previous"; return 0; }
+        [ "$(xs_now)" -lt "$deadline" ] || xs_fail "window $window never settled"
+        cp "$out" "$out.previous"
+    done
+}
