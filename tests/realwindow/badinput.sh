@@ -125,7 +125,8 @@ done
 box=$(xdotool search --onlyvisible --name '^Matchora$' 2>/dev/null | head -n 1 || true)
 if [ -n "$box" ]; then
     # The storm happened to find every pair: the game is over and a new one follows.
-    xdotool windowfocus --sync "$box" key Return
+    xs_focus "$box"
+    xdotool key Return
     settled_shot
     expect_backs 10 "the game the storm finished"
 else

@@ -189,17 +189,20 @@ xs_grab "$XS_DIR/before.xwd"
 keep "$XS_DIR/before.xwd" "$XS_DIR/before"
 xmessage -title other-window -geometry +300+200 "another window" 2>/dev/null &
 other=$!
-other_window=$(xdotool search --sync --onlyvisible --name "^other-window$" | head -n 1)
+other_window=$(timeout 20 xdotool search --sync --onlyvisible --name "^other-window$" | head -n 1 || true)
+[ -n "$other_window" ] || xs_fail "the other window did not show"
 if [ "$mode" = openbox ]; then
-    xdotool windowactivate --sync "$other_window"
+    timeout 10 xdotool windowactivate --sync "$other_window" || true
     [ "$(xdotool getactivewindow)" = "$other_window" ] || xs_fail "the other window did not take the focus"
     sleep 0.3
-    xdotool windowactivate --sync "$XS_WINDOW"
+    timeout 10 xdotool windowactivate --sync "$XS_WINDOW" || true
     xs_poll 3 test "$(xdotool getactivewindow)" = "$XS_WINDOW" || xs_fail "the game did not get the focus back"
 else
-    xdotool windowraise "$other_window" windowfocus --sync "$other_window"
+    xdotool windowraise "$other_window"
+    xs_focus "$other_window"
     sleep 0.3
-    xdotool windowraise "$XS_WINDOW" windowfocus --sync "$XS_WINDOW"
+    xdotool windowraise "$XS_WINDOW"
+    xs_focus "$XS_WINDOW"
 fi
 unchanged() {
     xs_grab "$XS_DIR/after.xwd"

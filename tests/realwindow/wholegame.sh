@@ -117,7 +117,8 @@ cp "$XS_DIR/box.xwd" "${WHOLEGAME_SHOT:-/dev/null}" 2>/dev/null || true
 # The same box built with the text expected, shown once the game's box has been read.
 env -u QT_QPA_PLATFORM "$boxtext" "expected box" "$text" >/dev/null 2>&1 &
 reference=$!
-expected_box=$(xdotool search --sync --onlyvisible --name '^expected box$' | head -n 1)
+expected_box=$(timeout 20 xdotool search --sync --onlyvisible --name '^expected box$' | head -n 1 || true)
+[ -n "$expected_box" ] || xs_fail "the expected box did not show"
 xs_settled_window "$expected_box" "$XS_DIR/expected.xwd"
 xs_end "$reference"
 size() { identify -format "%wx%h" "$1"; }
@@ -131,7 +132,8 @@ xs_same "$XS_DIR/box-text.png" "$XS_DIR/expected-text.png" ||
     xs_fail "the game-over box does not read \"$text\""
 echo "the game-over box reads \"$text\""
 
-xdotool windowfocus --sync "$box" key Return
+xs_focus "$box"
+xdotool key Return
 closed() { ! box_open; }
 xs_poll 3 closed || xs_fail "message box still open"
 

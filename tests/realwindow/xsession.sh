@@ -46,7 +46,8 @@ xs_start_game() {
     shift
     env -u QT_QPA_PLATFORM "$@" "$executable" >"$XS_DIR/game.log" 2>&1 &
     XS_GAME=$!
-    XS_WINDOW=$(xdotool search --sync --onlyvisible --name "Matchora  V2.0" 2>/dev/null | head -n 1)
+    XS_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "Matchora  V2.0" 2>/dev/null |
+        head -n 1 || true)
     [ -n "$XS_WINDOW" ] || xs_fail "no game window"
     sleep 0.5
 }
@@ -263,4 +264,11 @@ xs_settled_window() {
         [ "$(xs_now)" -lt "$deadline" ] || xs_fail "window $window never settled"
         cp "$out" "$out.previous"
     done
+}
+
+# Gives a window the keyboard focus: through the window manager when there is one, else
+# directly. Bounded, so that a busy machine fails a check instead of hanging the test.
+xs_focus() {
+    timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null ||
+        timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || true
 }
