@@ -18,7 +18,7 @@ int main(int, char *argv[])
     mallopt(M_ARENA_MAX, 1);
     // fontconfig's configuration and caches take milliseconds to load, and nothing needs them
     // before the first font: load them while Qt connects to the display.
-    std::jthread fontconfig(FcInit);
+    std::thread fontconfig(FcInit);
     // The game takes no options: hand Qt the program name alone.
     int argc = 1;
     char *arguments[] = {argv[0], nullptr};
@@ -26,7 +26,7 @@ int main(int, char *argv[])
     MarkPhase("application");
     // The accessibility bridge needs the session bus: connect to it while the font database is
     // built, and create the bridge then rather than at the first label.
-    std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
+    std::thread sessionBus([] { QDBusConnection::sessionBus(); });
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.matchora.Matchora"));
     QIcon icon(QStringLiteral(":/icons/matchora-48.png"));

@@ -7,6 +7,15 @@
 #include <QScreen>
 
 // Keyboard play on the table, with every key sent through the window system as a player's is.
+// The cards found with the mouse before a row runs. A plain struct, not a QList column: a
+// container column makes Qt register a converter whose std::function crosses the standard
+// library boundary, which a libc++ build cannot link against Debian's Qt.
+struct TRemoved
+{
+    QList<int> Pairs;
+};
+Q_DECLARE_METATYPE(TRemoved)
+
 class TstKeyboard : public QObject
 {
     Q_OBJECT
@@ -146,12 +155,12 @@ void TstKeyboard::ringMoves_data()
 {
     QTest::addColumn<int>("cardsItem");
     QTest::addColumn<int>("sets");
-    QTest::addColumn<QList<int>>("removed"); // found in pairs with the mouse first
+    QTest::addColumn<TRemoved>("removed"); // found in pairs with the mouse first
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("ring");
-    using L = QList<int>;
+    using L = TRemoved;
     const L none;
-    const L row2{10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    const L row2{{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}};
     QTest::newRow("left edge") << 0 << 10 << none << "Home Left" << 0;
     QTest::newRow("top edge") << 0 << 10 << none << "Home Right*3 Up" << 3;
     QTest::newRow("right edge") << 0 << 10 << none << "Home Right*12" << 9;
@@ -163,17 +172,17 @@ void TstKeyboard::ringMoves_data()
     QTest::newRow("down into a short last row") << 1 << 13 << none << "Home Down*3" << 30;
     QTest::newRow("down from a column the short row lacks")
         << 1 << 13 << none << "Home Right*9 Down*5" << 38;
-    QTest::newRow("right skips removed cards") << 0 << 10 << L{1, 2} << "Home Right" << 3;
-    QTest::newRow("left skips removed cards") << 0 << 10 << L{1, 2} << "Home Right Left" << 0;
+    QTest::newRow("right skips removed cards") << 0 << 10 << L{{1, 2}} << "Home Right" << 3;
+    QTest::newRow("left skips removed cards") << 0 << 10 << L{{1, 2}} << "Home Right Left" << 0;
     QTest::newRow("right stops at the last card left in the row")
-        << 0 << 10 << L{8, 9} << "Home Right*9" << 7;
-    QTest::newRow("home skips a removed first card") << 0 << 10 << L{0, 19} << "End Home" << 1;
-    QTest::newRow("end skips a removed last card") << 0 << 10 << L{0, 19} << "Home End" << 18;
+        << 0 << 10 << L{{8, 9}} << "Home Right*9" << 7;
+    QTest::newRow("home skips a removed first card") << 0 << 10 << L{{0, 19}} << "End Home" << 1;
+    QTest::newRow("end skips a removed last card") << 0 << 10 << L{{0, 19}} << "Home End" << 18;
     QTest::newRow("down to the nearest column when the one below has left")
-        << 0 << 10 << L{10, 11} << "Home Down" << 12;
+        << 0 << 10 << L{{10, 11}} << "Home Down" << 12;
     QTest::newRow("down between two equally near cards takes the left one")
-        << 0 << 10 << L{0, 15} << "Home Right*4 Down" << 14;
-    QTest::newRow("up to the nearest column") << 0 << 10 << L{6, 7} << "End Left*2 Up" << 8;
+        << 0 << 10 << L{{0, 15}} << "Home Right*4 Down" << 14;
+    QTest::newRow("up to the nearest column") << 0 << 10 << L{{6, 7}} << "End Left*2 Up" << 8;
     QTest::newRow("down over an emptied row") << 0 << 20 << row2 << "Home Right*2 Down" << 22;
     QTest::newRow("up over an emptied row") << 0 << 20 << row2 << "End Up*2" << 9;
     QTest::newRow("down with nothing below stays") << 0 << 10 << row2 << "Home Right*5 Down" << 5;
@@ -183,11 +192,11 @@ void TstKeyboard::ringMoves()
 {
     QFETCH(int, cardsItem);
     QFETCH(int, sets);
-    QFETCH(QList<int>, removed);
+    QFETCH(TRemoved, removed);
     QFETCH(QString, keys);
     QFETCH(int, ring);
     Deal(cardsItem, sets);
-    RemoveByMouse(removed);
+    RemoveByMouse(removed.Pairs);
     FocusTable();
     Keys(keys);
     QCOMPARE(Ring(), ring);
