@@ -20,7 +20,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QUrl>
@@ -278,11 +277,14 @@ void TForm1::Deal()
     s.Selected = {};
 
     // The table keeps its card controls from deal to deal and dresses them anew.
+    const int kept = FCurrentDeck ? FCurrentDeck->Count() : 0;
     if (FCurrentDeck)
         FCurrentDeck->Renew(s.CardCount, FReleasing);
     else
         FCurrentDeck =
             std::make_unique<TDeck>(this, QPoint(TableGrid::Left, TableGrid::Top), s.CardCount);
+    for (TCard *card : FCurrentDeck->Cards().mid(kept))
+        AdoptCard(card);
     BuildSets(sets);
     FCurrentDeck->Shuffle();
     LayOutTable();
@@ -296,8 +298,6 @@ void TForm1::BuildSets(int sets)
     const auto drawing = ShuffledIdentities();
     const bool valuesOnly = MatchTypeGrp->ItemIndex() == 1;
     const QList<TCard *> &table = FCurrentDeck->Cards();
-    for (TCard *card : table)
-        connect(card, &TCard::OnMouseUp, this, &TForm1::CardMouseUp, Qt::UniqueConnection);
     for (int i = 0; i < sets; ++i) {
         TCard *first = table[i];
         first->SetValue(drawing[i].first);
@@ -309,6 +309,12 @@ void TForm1::BuildSets(int sets)
                                         : first->Suit());
         }
     }
+}
+
+void TForm1::AdoptCard(TCard *card)
+{
+    connect(card, &TCard::OnMouseUp, this, &TForm1::CardMouseUp);
+    FTableFocus->Watch(card);
 }
 
 void TForm1::LayOutTable()

@@ -82,6 +82,8 @@ private:
     void ConnectControls();
     bool HoldDeal(THeldDeal deal);
     void Deal();
+    // Wires a card new to the table; a kept card stays wired from deal to deal.
+    void AdoptCard(TCard *card);
     void BuildSets(int sets);
     void LayOutTable();
     void PauseTurn();

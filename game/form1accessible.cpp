@@ -26,7 +26,7 @@ void TForm1Accessible::Install()
 
 QList<QWidget *> TForm1Accessible::ShownChildren() const
 {
-    // Qt lists hidden children too: the cards that left, and those of decks not yet deleted.
+    // Qt lists hidden children too, and so the cards that have left the table.
     QList<QWidget *> shown;
     for (QObject *object : widget()->children()) {
         auto *child = qobject_cast<QWidget *>(object);

@@ -125,15 +125,18 @@ QPoint TTableFocus::Place(const TCard *card)
             offset.y() / (CardHeight + TableGrid::CardGap) + 1};
 }
 
+void TTableFocus::Watch(TCard *card)
+{
+    card->installEventFilter(this);
+}
+
 void TTableFocus::AfterDeal()
 {
     const bool focus = TableHasFocus();
     FFocusLeft = false;
     FRing = -1;
-    for (TCard *card : Cards()) {
+    for (TCard *card : Cards())
         card->setFocusPolicy(Qt::NoFocus);
-        card->installEventFilter(this);
-    }
     MoveRing(OnTable().indexOf(true), focus);
 }
 

@@ -19,6 +19,8 @@ class TTableFocus : public QObject
 public:
     TTableFocus(TForm1 *form, QWidget *before);
 
+    // Takes the keys of a card new to the table.
+    void Watch(TCard *card);
     // After each deal: the ring on the first card, with the focus if the table had it.
     void AfterDeal();
     // After a set has left the table: the ring on the nearest card still there.
