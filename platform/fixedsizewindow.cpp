@@ -6,32 +6,27 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace Platform {
 namespace {
-// Names the restorer of a window, so that a second maximise while it works starts no other.
-const QString RestorerName = QStringLiteral("FixedSizeRestorer");
+// Names a window's guard, so that each window gets one.
+const QString GuardName = QStringLiteral("FixedSizeGuard");
 
-bool IsFixedSizeWindow(const QWidget *widget)
-{
-    return widget->isWindow() && widget->minimumSize() == widget->maximumSize();
-}
-
-// Leads one window out of a maximised state and back to its fixed size, then ends itself.
-// A Wayland compositor ends the connection when a maximised window commits any other size than
-// the one it was given, and it ignores a request to leave the state until a frame at that size
-// has arrived. So the limits are lifted first, the normal state is asked for once the first
+// Leads one window through a maximise and back to its fixed size. A Wayland compositor ends the
+// connection when a maximised window commits any other size than the one it was given, and it
+// ignores a request to leave the state until a frame at that size has arrived. So the limits
+// are lifted as soon as the state is asked for (the title bar's button asks through QWindow,
+// before the compositor's answer is read), the normal state is asked for once the first
 // maximised frame is painted, and the size is fixed again when the window is back at it.
-class FixedSizeRestorer : public QObject
+class FixedSizeGuard : public QObject
 {
 public:
-    explicit FixedSizeRestorer(QWidget *window)
-        : QObject(window), FWindow(window), FSize(window->maximumSize())
+    explicit FixedSizeGuard(QWidget *window) : QObject(window), FWindow(window)
     {
-        setObjectName(RestorerName);
-        window->installEventFilter(this);
-        window->setMinimumSize(0, 0);
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setObjectName(GuardName);
+        connect(window->windowHandle(), &QWindow::windowStateChanged, this,
+                &FixedSizeGuard::StateChanged);
     }
 
 protected:
@@ -43,13 +38,13 @@ protected:
             // before the request.
             if (FWindow->isMaximized() && FWindow->size() != FSize && !FNormalAsked) {
                 FNormalAsked = true;
-                QTimer::singleShot(0, this, &FixedSizeRestorer::AskForNormal);
+                QTimer::singleShot(0, this, &FixedSizeGuard::AskForNormal);
             }
             break;
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-            if (!FWindow->isMaximized() && !FWindow->isFullScreen() && FWindow->size() == FSize)
-                QTimer::singleShot(0, this, &FixedSizeRestorer::Finish);
+            if (!FWindow->isMaximized() && FWindow->size() == FSize)
+                QTimer::singleShot(0, this, &FixedSizeGuard::Finish);
             break;
         default:
             break;
@@ -58,23 +53,36 @@ protected:
     }
 
 private:
+    void StateChanged(Qt::WindowState state)
+    {
+        if (state != Qt::WindowMaximized || FSize.isValid() ||
+            FWindow->minimumSize() != FWindow->maximumSize())
+            return;
+        FSize = FWindow->maximumSize();
+        FNormalAsked = false;
+        FWindow->installEventFilter(this);
+        FWindow->setMinimumSize(0, 0);
+        FWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+
     void AskForNormal() { FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMaximized); }
 
     void Finish()
     {
-        if (FWindow->isMaximized() || FWindow->size() != FSize)
+        if (!FSize.isValid() || FWindow->isMaximized() || FWindow->size() != FSize)
             return;
         FWindow->removeEventFilter(this);
         FWindow->setFixedSize(FSize);
-        deleteLater();
+        FSize = QSize();
     }
 
     QWidget *FWindow;
+    // The fixed size while the window is maximised; invalid otherwise.
     QSize FSize;
     bool FNormalAsked = false;
 };
 
-// Watches every window's state and starts a restorer when a fixed-size one is maximised.
+// Gives every top-level window a guard when it is first shown.
 class FixedSizeWatch : public QObject
 {
 public:
@@ -83,11 +91,11 @@ public:
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowStateChange && object->isWidgetType()) {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(object);
-            if (widget->isMaximized() && IsFixedSizeWindow(widget) &&
-                !widget->findChild<QObject *>(RestorerName, Qt::FindDirectChildrenOnly))
-                new FixedSizeRestorer(widget);
+            if (widget->isWindow() && widget->windowHandle() &&
+                !widget->findChild<QObject *>(GuardName, Qt::FindDirectChildrenOnly))
+                new FixedSizeGuard(widget);
         }
         return false;
     }
