@@ -27,7 +27,8 @@ weston_ready() {
 }
 xs_poll 20 weston_ready || xs_fail "weston did not start: $(tail -n 3 "$XS_DIR/weston.log")"
 
-env QT_LOGGING_RULES="qt.qpa.wayland=true" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" "$executable" >"$XS_DIR/game.log" 2>&1 &
+env QT_LOGGING_RULES="qt.qpa.wayland=true" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" \
+    "$executable" >"$XS_DIR/game.log" 2>&1 &
 XS_GAME=$!
 
 # Weston draws the cursor into its output: it rests in the output's bottom-right corner, below
@@ -72,7 +73,6 @@ click_at() {
     local x=$1 y=$2 count=${3:-1}
     leave
     xdotool mousemove "$x" "$y"
-    xs_poll 2 true
     xdotool click --repeat "$count" --delay 100 1
 }
 
@@ -176,11 +176,17 @@ box_shot "$XS_DIR/box.png"
 click_at $((box_x + box_w - 40)) $((box_y + 15))
 park
 xs_poll 5 test "$(count_maximised)" -gt "$before" || xs_fail "weston did not maximise the game-over box"
-# Back at its size and place, with its text and button as before.
+# Back at its size and place, with its text and button as before, for a second on end.
+since=""
 box_back() {
     xs_alive
     box_shot "$XS_DIR/box-now.png"
-    xs_same "$XS_DIR/box.png" "$XS_DIR/box-now.png"
+    if ! xs_same "$XS_DIR/box.png" "$XS_DIR/box-now.png"; then
+        since=""
+        return 1
+    fi
+    [ -n "$since" ] || since=$(xs_now)
+    [ $(($(xs_now) - since)) -ge 1000 ]
 }
 xs_poll 10 box_back || xs_fail "the game-over box did not come back as it was"
 echo "game-over box maximised by weston and back as it was"
