@@ -82,7 +82,7 @@ private:
     bool FNormalAsked = false;
 };
 
-// Gives every top-level window a guard when it is first shown.
+// Gives every window and dialog a guard when it is first shown; popups are never maximised.
 class FixedSizeWatch : public QObject
 {
 public:
@@ -93,7 +93,8 @@ protected:
     {
         if (event->type() == QEvent::Show && object->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(object);
-            if (widget->isWindow() && widget->windowHandle() &&
+            const Qt::WindowType type = widget->windowType();
+            if ((type == Qt::Window || type == Qt::Dialog) && widget->windowHandle() &&
                 !widget->findChild<QObject *>(GuardName, Qt::FindDirectChildrenOnly))
                 new FixedSizeGuard(widget);
         }
