@@ -21,7 +21,7 @@ if ! command -v git >/dev/null; then
     echo "check-format: git not found (Debian package git); it lists the files to check" >&2
     exit 2
 fi
-if ! files=$(git ls-files -z '*.cpp' '*.h' | tr '\0' '\n'); then
+if ! files=$(git ls-files '*.cpp' '*.h'); then
     echo "check-format: cannot list the tracked files: $(pwd) is not a git checkout" >&2
     exit 2
 fi
