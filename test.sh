@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-matchora_setup
+matchora_setup test
 jobs=$(matchora_jobs)
 
 scripts/check-format.sh

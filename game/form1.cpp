@@ -7,6 +7,7 @@
 #include "game/form1accessible.h"
 #include "game/tablefocus.h"
 #include "platform/centring.h"
+#include "platform/fixedsizewindow.h"
 #include "platform/fonts.h"
 #include "platform/pause.h"
 #include "platform/radiogroup.h"
@@ -121,6 +122,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
+    Platform::KeepFixedSizeWindows();
     QPalette table = palette();
     table.setColor(QPalette::Window, QColor(255, 255, 221));
     setPalette(table);

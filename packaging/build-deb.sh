@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-deb}
 source scripts/setup.sh
-matchora_setup
+matchora_setup package
 
 # Debian keeps the programs of games in /usr/games, and hardens its binaries with the flags
 # that dpkg-buildflags gives.

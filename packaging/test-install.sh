@@ -53,6 +53,12 @@ desktop_key() { sed -n "s/^$1=//p" "$desktop"; }
 metainfo_tag() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo"; }
 program() { [ -n "$1" ] && [ -f "$root/usr/$bindir/$1" ] && [ -x "$root/usr/$bindir/$1" ]; }
 program "$(desktop_key Exec)" || xs_fail "Exec '$(desktop_key Exec)' is not installed"
+# Qt and the rest are in the system's directories: a run path only makes the loader look
+# elsewhere first. The build tree's binary is checked too.
+for binary in "$root/usr/$bindir/matchora" "$build/matchora"; do
+    runpath=$(readelf -d "$binary" | grep -E '\((RUNPATH|RPATH)\)' || true)
+    [ -z "$runpath" ] || xs_fail "$binary carries a run path: $runpath"
+done
 program "$(metainfo_tag binary)" ||
     xs_fail "the metainfo's binary '$(metainfo_tag binary)' is not installed"
 icons="$root/usr/share/icons/hicolor"

@@ -30,6 +30,7 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation; do
     grep -q ", ${needed}[ ,]" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
 echo "depends on $(field Depends)"
+[[ ", $(field Recommends)," == *", qt6-wayland,"* ]] || fail "Recommends lacks qt6-wayland: $(field Recommends)"
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >"$work/install.log" ||
     fail "install: $(cat "$work/install.log")"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/centring.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
@@ -18,8 +19,9 @@ void MoveToCentre(QWidget *window)
     if (const QScreen *screen = window->screen()) {
         const QRect area = screen->availableGeometry();
         const QSize outer = window->frameGeometry().size();
-        window->move(area.x() + (area.width() - outer.width()) / 2,
-                     area.y() + (area.height() - outer.height()) / 2);
+        // A frame larger than the area keeps its top-left corner, and so its title bar, on it.
+        window->move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+                     area.y() + std::max(0, (area.height() - outer.height()) / 2));
     }
 }
 

@@ -15,16 +15,31 @@ if ! "$format" --version | grep -q 'version 14\.'; then
     exit 2
 fi
 
+# Listed first, so that a missing git or a copy outside a checkout fails here instead of
+# checking nothing.
+if ! command -v git >/dev/null; then
+    echo "check-format: git not found (Debian package git); it lists the files to check" >&2
+    exit 2
+fi
+if ! files=$(git ls-files '*.cpp' '*.h'); then
+    echo "check-format: cannot list the tracked files: $(pwd) is not a git checkout" >&2
+    exit 2
+fi
+if [ -z "$files" ]; then
+    echo "check-format: git lists no C++ files in $(pwd)" >&2
+    exit 2
+fi
+
 unformatted=0
-while IFS= read -r -d '' file; do
+while IFS= read -r file; do
     if ! "$format" --style=file "$file" | diff -u --label "$file" --label "$file (formatted)" \
         "$file" -; then
         unformatted=$((unformatted + 1))
     fi
-done < <(git ls-files -z '*.cpp' '*.h')
+done <<<"$files"
 
 if [ "$unformatted" -ne 0 ]; then
     echo "check-format: $unformatted file(s) need formatting: $format -i FILE" >&2
     exit 1
 fi
-echo "check-format: every tracked C++ file is formatted"
+echo "check-format: all $(wc -l <<<"$files") tracked C++ files are formatted"

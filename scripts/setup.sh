@@ -1,22 +1,47 @@
 # SPDX-License-Identifier: MIT
-# Installs whatever Debian 12 packages the build, the game and the tests still lack.
-# Sourced by run.sh and test.sh.
+# Installs whatever Debian 12 packages are still missing: `matchora_setup play` what building
+# and playing the game need, `matchora_setup package` that and what building the Debian package
+# needs, `matchora_setup test` (the default) all of it and what the tests need too.
+# Sourced by run.sh, test.sh and the other scripts.
 
-matchora_packages=(
-    cmake g++ make pkg-config
-    clang-14 libc++-14-dev libc++abi-14-dev clang-format-14
-    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libfontconfig-dev
+# Building and playing: the compiler, Qt, and the fonts the window is laid out for.
+# qt6-base-private-dev: the game still links Qt's private Gui target, whose imported headers
+# must exist for CMake to configure.
+matchora_play_packages=(
+    cmake g++ make
+    qt6-base-dev libgl-dev libfontconfig-dev qt6-base-private-dev
     fonts-liberation
+)
+
+# Building the Debian package: dpkg-shlibdeps, and file to find the binaries.
+matchora_package_packages=(dpkg-dev file)
+
+# The tests, the other trees, the packaging checks and the real-window sessions (the tests'
+# input helper uses a private Qt header, and the format check lists the files with git).
+matchora_test_packages=(
+    git pkg-config qt6-base-dev-tools qt6-base-private-dev
+    clang-14 libc++-14-dev libc++abi-14-dev clang-format-14
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox wmctrl libxcb-damage0-dev
-    dbus at-spi2-core python3-pyatspi
+    weston qt6-wayland
+    dbus at-spi2-core python3-pyatspi orca
     libbenchmark-dev
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream
 )
 
 matchora_setup() {
+    local wanted=("${matchora_play_packages[@]}")
+    case ${1:-test} in
+    play) ;;
+    package) wanted+=("${matchora_package_packages[@]}") ;;
+    test) wanted+=("${matchora_package_packages[@]}" "${matchora_test_packages[@]}") ;;
+    *)
+        echo "matchora_setup: unknown set '$1' (play, package or test)" >&2
+        return 2
+        ;;
+    esac
     local missing=()
     local package
-    for package in "${matchora_packages[@]}"; do
+    for package in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi

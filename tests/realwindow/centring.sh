@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Starts the real game under openbox on an 800 x 600 screen with a 40 px panel at the bottom,
+# where the framed window is taller than the available area: it must be centred across and its
+# frame's top edge, title bar and all, must stay on the screen.
+# Usage: centring.sh <executable>
+set -euo pipefail
+executable=$1
+source "$(dirname "$0")/xsession.sh"
+
+# A screen of its own size: xs_start_server's is 1024 x 768.
+XS_DIR=$(mktemp -d)
+mkfifo "$XS_DIR/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$XS_DIR/display" 2>"$XS_DIR/xvfb.log" &
+XS_SERVER=$!
+read -r -t 20 number <"$XS_DIR/display" || xs_fail "Xvfb did not start: $(cat "$XS_DIR/xvfb.log")"
+export DISPLAY=":$number"
+panel=""
+trap 'xs_end "$panel"; xs_stop' EXIT
+xs_start_wm
+
+# The panel: a plain window that reserves the bottom 40 px as a dock does.
+xclock -geometry 800x40+0+560 >/dev/null 2>&1 &
+panel=$!
+panel_window=$(timeout 20 xdotool search --sync --onlyvisible --name "^xclock$" | head -n 1 || true)
+[ -n "$panel_window" ] || xs_fail "the panel did not show"
+xprop -id "$panel_window" -f _NET_WM_STRUT_PARTIAL 32c \
+    -set _NET_WM_STRUT_PARTIAL "0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 799"
+workarea() { xprop -root _NET_WORKAREA | grep -q "= 0, 0, 800, 560"; }
+xs_poll 10 workarea || xs_fail "openbox did not take the panel off the work area: $(xprop -root _NET_WORKAREA)"
+echo "work area: $(xprop -root _NET_WORKAREA | sed 's/.* = //')"
+
+xs_start_game "$executable"
+placed() {
+    local left right top bottom
+    read -r XS_X XS_Y _ _ < <(xs_geometry)
+    read -r left right top bottom < <(xs_frame_extents)
+    [ "$top" -gt 0 ] || return 1
+    frame_w=$((784 + left + right)) frame_h=$((564 + top + bottom))
+    frame_x=$((XS_X - left)) frame_y=$((XS_Y - top))
+    want_x=$(((800 - frame_w) / 2))
+    [ "$frame_y" -eq 0 ] && [ $((frame_x - want_x)) -ge -1 ] && [ $((frame_x - want_x)) -le 1 ]
+}
+xs_poll 5 placed ||
+    xs_fail "framed window ${frame_w:-?}x${frame_h:-?} at ${frame_x:-?},${frame_y:-?}; wanted $want_x,0 in the 800x560 work area"
+echo "framed window ${frame_w}x${frame_h} at $frame_x,$frame_y: centred across, top edge on the screen"
