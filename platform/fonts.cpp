@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -121,6 +120,22 @@ struct TSystemParts
     QByteArray Rendering;
 };
 
+// Appends every element of that name in a configuration's text, attributes and all.
+void CopyElements(const QByteArray &text, const char *name, QByteArray &elements)
+{
+    const QByteArray start = QByteArray("<") + name;
+    const QByteArray end = QByteArray("</") + name + ">";
+    for (qsizetype from = 0; (from = text.indexOf(start, from)) >= 0;) {
+        const qsizetype after = from + start.size();
+        const qsizetype to = text.indexOf(end, after);
+        if (to < 0)
+            return;
+        if (after < text.size() && (text[after] == '>' || text[after] == ' '))
+            elements += text.mid(from, to + end.size() - from);
+        from = to + end.size();
+    }
+}
+
 std::optional<TSystemParts> ReadSystemParts(FcConfig *config)
 {
     for (const char *variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
@@ -145,19 +160,22 @@ std::optional<TSystemParts> ReadSystemParts(FcConfig *config)
     QFile file(mainFile);
     if (configFolder.exists(QStringLiteral("local.conf")) || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QString text = QString::fromUtf8(file.readAll());
-    text.remove(QRegularExpression(QStringLiteral("<!--.*?-->"),
-                                   QRegularExpression::DotMatchesEverythingOption));
+    QByteArray text = file.readAll();
+    for (qsizetype start; (start = text.indexOf("<!--")) >= 0;) {
+        const qsizetype end = text.indexOf("-->", start);
+        text.remove(start, end < 0 ? text.size() - start : end + 3 - start);
+    }
 
     TSystemParts parts;
-    static const QRegularExpression element(QStringLiteral("<(dir|cachedir)\\b[^>]*>[^<]*</\\1>"));
-    for (const QRegularExpressionMatch &match : element.globalMatch(text))
-        (match.captured(1) == QLatin1String("dir") ? parts.Folders : parts.CacheFolders) +=
-            match.captured(0).toUtf8();
+    CopyElements(text, "dir", parts.Folders);
+    CopyElements(text, "cachedir", parts.CacheFolders);
     const QDir options(configFolder.filePath(QStringLiteral("conf.d")));
-    const QStringList rendering =
-        options.entryList({QStringLiteral("1?-*.conf"), QStringLiteral("2?-*.conf")},
-                          QDir::Files | QDir::Readable, QDir::Name);
+    // Name filters would take a regular expression, and its library's pages, for two wildcards.
+    QStringList rendering = options.entryList(QDir::Files | QDir::Readable, QDir::Name);
+    rendering.removeIf([](const QString &entry) {
+        return entry.size() < 8 || (entry[0] != u'1' && entry[0] != u'2') || !entry[1].isDigit() ||
+               entry[2] != u'-' || !entry.endsWith(QLatin1String(".conf"));
+    });
     for (const QString &entry : rendering)
         parts.Rendering += "<include ignore_missing=\"yes\">" +
                            options.filePath(entry).toHtmlEscaped().toUtf8() + "</include>";
