@@ -9,6 +9,7 @@ int main(int, char *argv[])
 {
     Platform::MarkPhase("main");
     Platform::PrepareStart();
+    Platform::MarkPhase("fonts");
     // The game takes no options: hand Qt the program name alone.
     int argc = 1;
     char *arguments[] = {argv[0], nullptr};

@@ -27,6 +27,10 @@ plain_phases=("${watch[@]}" "Plain window" 780 412 "$table" -- "$build/bench/pla
 bare_phases=("${watch[@]}" "Bare window" 780 412 "$table" -- "$build/bench/barewindow_phases")
 
 xs_start_server
+# The server resets when its last client leaves, and refuses connections meanwhile: a client
+# that stays keeps it up between two measured programs.
+xprop -root -spy >/dev/null 2>&1 &
+holder=$!
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
 results="$XS_DIR/results"
 log="$XS_DIR/programs.log"
@@ -43,6 +47,7 @@ stop_all() {
     for group in "${groups[@]}"; do
         kill -- "-$group" 2>/dev/null || true
     done
+    kill "$holder" 2>/dev/null || true
     xs_stop
 }
 trap stop_all EXIT
@@ -146,10 +151,10 @@ report() {
     END {
         print title ", " runs " runs each, ms from exec: median [interquartile range]"
         printf "  %-24s %21s %21s %21s\n", "phase (marking copies)", "game", "plain window", "bare window"
-        split("main application prepared built shown mapped painted", phases, " ")
-        split("main,QApplication built,fonts and bus ready,window built,shown,mapped," \
+        split("main fonts application prepared built shown mapped painted", phases, " ")
+        split("main,fonts set up,QApplication built,fonts and bus ready,window built,shown,mapped," \
               "first painted frame", names, ",")
-        for (p = 1; p <= 7; p++)
+        for (p = 1; p <= 8; p++)
             printf "  %-24s %21s %21s %21s\n", names[p], cell(samples["game_phases", phases[p]]),
                    cell(samples["plain_phases", phases[p]]), cell(samples["bare_phases", phases[p]])
         printf "  %-24s %21s %21s %21s %10s %10s %7s\n", "measured programs", "game", "plain window",

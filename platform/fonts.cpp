@@ -2,16 +2,19 @@
 #include "platform/fonts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <dirent.h>
 #include <fontconfig/fontconfig.h>
 #include <memory>
 #include <optional>
-#include <QDir>
+#include <QByteArrayList>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QStringList>
+#include <unistd.h>
 
 namespace {
 // Faces with Arial's advance widths and heights, the first installed one preferred.
@@ -136,29 +139,39 @@ void CopyElements(const QByteArray &text, const char *name, QByteArray &elements
     }
 }
 
+struct TCloseFolder
+{
+    void operator()(DIR *folder) const { closedir(folder); }
+};
+
+bool Exists(const QByteArray &path)
+{
+    return access(path.constData(), F_OK) == 0;
+}
+
+// Plain system calls and byte strings: this runs before anything else of Qt has.
 std::optional<TSystemParts> ReadSystemParts(FcConfig *config)
 {
     for (const char *variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
         if (qEnvironmentVariableIsSet(variable))
             return std::nullopt;
-    const QString home = QDir::homePath();
-    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QByteArray home = qgetenv("HOME");
+    QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
     if (configHome.isEmpty())
-        configHome = home + QStringLiteral("/.config");
-    for (const QString &own :
-         {configHome + QStringLiteral("/fontconfig"), home + QStringLiteral("/.fonts.conf"),
-          home + QStringLiteral("/.fonts.conf.d")})
-        if (QFileInfo::exists(own))
+        configHome = home + "/.config";
+    for (const QByteArray &own :
+         {configHome + "/fontconfig", home + "/.fonts.conf", home + "/.fonts.conf.d"})
+        if (Exists(own))
             return std::nullopt;
 
     FcChar8 *name = FcConfigGetFilename(config, nullptr);
     if (!name)
         return std::nullopt;
-    const QString mainFile = QFile::decodeName(reinterpret_cast<const char *>(name));
+    const QByteArray mainFile(reinterpret_cast<const char *>(name));
     FcStrFree(name);
-    const QDir configFolder = QFileInfo(mainFile).dir();
-    QFile file(mainFile);
-    if (configFolder.exists(QStringLiteral("local.conf")) || !file.open(QIODevice::ReadOnly))
+    const QByteArray configFolder = mainFile.left(mainFile.lastIndexOf('/') + 1);
+    QFile file(QFile::decodeName(mainFile));
+    if (Exists(configFolder + "local.conf") || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QByteArray text = file.readAll();
     for (qsizetype start; (start = text.indexOf("<!--")) >= 0;) {
@@ -169,16 +182,20 @@ std::optional<TSystemParts> ReadSystemParts(FcConfig *config)
     TSystemParts parts;
     CopyElements(text, "dir", parts.Folders);
     CopyElements(text, "cachedir", parts.CacheFolders);
-    const QDir options(configFolder.filePath(QStringLiteral("conf.d")));
-    // Name filters would take a regular expression, and its library's pages, for two wildcards.
-    QStringList rendering = options.entryList(QDir::Files | QDir::Readable, QDir::Name);
-    rendering.removeIf([](const QString &entry) {
-        return entry.size() < 8 || (entry[0] != u'1' && entry[0] != u'2') || !entry[1].isDigit() ||
-               entry[2] != u'-' || !entry.endsWith(QLatin1String(".conf"));
-    });
-    for (const QString &entry : rendering)
-        parts.Rendering += "<include ignore_missing=\"yes\">" +
-                           options.filePath(entry).toHtmlEscaped().toUtf8() + "</include>";
+    // In the order fontconfig reads them: by name.
+    const QByteArray options = configFolder + "conf.d/";
+    const std::unique_ptr<DIR, TCloseFolder> folder(opendir(options.constData()));
+    QByteArrayList rendering;
+    for (const dirent *entry; folder && (entry = readdir(folder.get()));) {
+        const QByteArray entryName(entry->d_name);
+        if (entryName.size() >= 8 && (entryName[0] == '1' || entryName[0] == '2') &&
+            std::isdigit(static_cast<unsigned char>(entryName[1])) && entryName[2] == '-' &&
+            entryName.endsWith(".conf"))
+            rendering.append(entryName);
+    }
+    std::sort(rendering.begin(), rendering.end());
+    for (const QByteArray &entry : rendering)
+        parts.Rendering += "<include ignore_missing=\"yes\">" + options + entry + "</include>";
     return parts;
 }
 
