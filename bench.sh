@@ -12,7 +12,7 @@ build=build-bench
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DMATCHORA_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j "$(matchora_jobs)" --target matchora bench_game bench_baseline barewindow \
-    matchora_phases barewindow_phases startwatch >/dev/null
+    matchora_phases barewindow_phases plainwindow plainwindow_phases startwatch >/dev/null
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')," \
     "Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo unknown)"

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "barewindow.h"
-#include "phases.h"
+#include "platform/startup.h"
 
 #include <QApplication>
 
 // Starts like the game does, for the start-up measurement.
 int main(int argc, char *argv[])
 {
-    MarkPhase("main");
+    Platform::MarkPhase("main");
     QApplication application(argc, argv);
-    MarkPhase("application");
+    Platform::MarkPhase("application");
     BareWindow window;
-    MarkPhase("built");
+    Platform::MarkPhase("built");
     window.show();
-    MarkPhase("shown");
+    Platform::MarkPhase("shown");
     return application.exec();
 }

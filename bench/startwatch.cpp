@@ -3,7 +3,7 @@
 // the mapping of its window, to a given colour at a given point of that window, and its peak
 // resident memory in kB (VmHWM) a moment later. Exits non-zero if the window never shows.
 // The program's stderr passes through, except its phase marks ("phase NAME NANOSECONDS", see
-// phases.h): those follow on the line as NAME=MILLISECONDS, in the order they came.
+// platform/startup.h): those follow on the line as NAME=MILLISECONDS, in the order they came.
 //
 //   startwatch TITLE X Y RRGGBB -- PROGRAM [ARGUMENTS...]
 

@@ -35,7 +35,7 @@ constexpr int PausePerCard = 100;
 QFont ArialFont(int pixelSize, bool bold = false)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(Platform::FittedPixelSize(pixelSize));
     font.setBold(bold);
     return font;
 }
@@ -127,9 +127,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     table.setColor(QPalette::Window, QColor(255, 255, 221));
     setPalette(table);
     setAutoFillBackground(true);
-    // The layout was drawn for these faces; where they are missing, take metric twins.
-    Platform::AliasMissingFamily(QStringLiteral("MS Sans Serif"),
-                                 {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     setFont(ArialFont(16));
     CreateControls();
     TForm1Accessible::Install();
@@ -154,7 +151,7 @@ void TForm1::CreateControls()
 
     auto *label1 = Find<QLabel>("Label1");
     QFont sansSerif(QStringLiteral("MS Sans Serif"));
-    sansSerif.setPixelSize(13);
+    sansSerif.setPixelSize(Platform::FittedPixelSize(13));
     label1->setFont(sansSerif);
     label1->setWordWrap(true);
     // It keeps its width and takes the height its text needs.

@@ -29,6 +29,8 @@ depends=", $(field Depends),"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation; do
     grep -q ", ${needed}[ ,]" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
+# A dependency on Qt's private ABI would tie the package to one Qt patch release.
+! grep -q "qt6-base-abi" <<<"$depends" || fail "Depends names Qt's private ABI: $(field Depends)"
 echo "depends on $(field Depends)"
 [[ ", $(field Recommends)," == *", qt6-wayland,"* ]] || fail "Recommends lacks qt6-wayland: $(field Recommends)"
 
