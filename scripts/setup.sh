@@ -5,11 +5,9 @@
 # Sourced by run.sh, test.sh and the other scripts.
 
 # Building and playing: the compiler, Qt, and the fonts the window is laid out for.
-# qt6-base-private-dev: the game still links Qt's private Gui target, whose imported headers
-# must exist for CMake to configure.
 matchora_play_packages=(
     cmake g++ make
-    qt6-base-dev libgl-dev libfontconfig-dev qt6-base-private-dev
+    qt6-base-dev libgl-dev libfontconfig-dev
     fonts-liberation
 )
 
@@ -17,7 +15,8 @@ matchora_play_packages=(
 matchora_package_packages=(dpkg-dev file)
 
 # The tests, the other trees, the packaging checks and the real-window sessions (the tests'
-# input helper uses a private Qt header, and the format check lists the files with git).
+# input helper uses a private Qt header, the format check lists the files with git, and the font
+# checks lay the window out in DejaVu and in the URW faces).
 matchora_test_packages=(
     git pkg-config qt6-base-dev-tools qt6-base-private-dev
     clang-14 libc++-14-dev libc++abi-14-dev clang-format-14
@@ -26,6 +25,7 @@ matchora_test_packages=(
     dbus at-spi2-core python3-pyatspi orca
     libbenchmark-dev
     desktop-file-utils appstream
+    fonts-dejavu-core fonts-urw-base35
 )
 
 matchora_setup() {
