@@ -4,6 +4,7 @@
 #include "monkeyinput.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -19,6 +20,14 @@ int Alive(const QList<QPointer<TCard>> &cards)
 {
     return static_cast<int>(std::count_if(
         cards.cbegin(), cards.cend(), [](const QPointer<TCard> &card) { return !card.isNull(); }));
+}
+
+// Presses a control the way a screen reader does, through its accessible action.
+void PressAccessibly(QWidget *control)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(iface && iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 int LiveCards(const QWidget &window)
@@ -55,6 +64,10 @@ private slots:
     void inputGivenDuringAPauseActsAfterItOnTheTableThen();
     void dealAskedForDuringAPauseWaitsForTheTurn_data();
     void dealAskedForDuringAPauseWaitsForTheTurn();
+    void workHeldByAPauseRunsInTheOrderItCame_data();
+    void workHeldByAPauseRunsInTheOrderItCame();
+    void callsWhileTheGameOverMessageIsUpWaitForIt_data();
+    void callsWhileTheGameOverMessageIsUpWaitForIt();
     void onlyTheTableCardsLiveInTheRunningProgram();
     void manyDealsAtTheLargestTableLeaveNoOldCards_data();
     void manyDealsAtTheLargestTableLeaveNoOldCards();
@@ -126,14 +139,17 @@ void TstFaults::closingTheWindowDuringAPauseEndsTheProgram()
 
 void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen_data()
 {
-    QTest::addColumn<bool>("quit");
-    QTest::newRow("window closed") << false;
-    QTest::newRow("application quits") << true;
+    QTest::addColumn<QString>("end");
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("application quits") << "quit";
+    // Through the window system, as the window manager and the player's keys do.
+    QTest::newRow("close request to the window") << "request";
+    QTest::newRow("Ctrl+Q in the message") << "ctrl+q";
 }
 
 void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen()
 {
-    QFETCH(bool, quit);
+    QFETCH(QString, end);
     FDriver->Sets()->setValue(1);
     const QList<QPointer<TCard>> cards = Watch(FDriver->Table());
 
@@ -145,15 +161,19 @@ void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen()
     QString shown;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, FForm, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QMessageBox *box = OpenMessageBox();
         if (!box)
             return;
         if (shown.isEmpty()) {
             shown = box->text();
-            if (quit)
+            if (end == QLatin1String("quit"))
                 QCoreApplication::quit();
-            else
+            else if (end == QLatin1String("close"))
                 FForm->close();
+            else if (end == QLatin1String("request"))
+                QWindowSystemInterface::handleCloseEvent(FForm->windowHandle());
+            else
+                MonkeyInput::QueueKey(box, Qt::Key_Q, {}, Qt::ControlModifier);
         } else {
             box->accept(); // the player answers what is left on the screen
         }
@@ -165,7 +185,7 @@ void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen()
     QVERIFY(!run.TimedOut);
     QCOMPARE(shown, QStringLiteral("Game over\nYou found all card sets in 1 Guesses!"));
     QVERIFY(!FForm->isVisible());
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!OpenMessageBox());
     // The game-over deal still ran, on the same two card controls.
     QCOMPARE(FForm->Deals(), deals + 1);
     QCOMPARE(Alive(cards), 2);
@@ -251,7 +271,7 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
 
 void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn_data()
 {
-    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("sources"); // in the order they are worked
     QTest::addColumn<bool>("match");
     QTest::addColumn<int>("players");
     for (const char *source : {"NewGameBtn", "PlayerGrp", "CardsGrp", "MatchTypeGrp", "PairsEdt"})
@@ -259,14 +279,19 @@ void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn_data()
             for (int players : {1, 2})
                 QTest::addRow("%s, %s, %d player%s", source, match ? "match" : "miss", players,
                               players == 2 ? "s" : "")
-                    << QString::fromLatin1(source) << match << players;
+                    << QStringList{QString::fromLatin1(source)} << match << players;
+    // Two deals in one pause: each in its turn, so the last one reads every setting.
+    QTest::newRow("triplets, then New game")
+        << QStringList{QStringLiteral("CardsGrp"), QStringLiteral("NewGameBtn")} << false << 1;
+    QTest::newRow("New game, then triplets")
+        << QStringList{QStringLiteral("NewGameBtn"), QStringLiteral("CardsGrp")} << false << 1;
 }
 
 // A deal that arrives inside the real pause the way an accessibility action or a timer does,
 // not as input: the turn finishes on its own table, then the new game is dealt.
 void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn()
 {
-    QFETCH(QString, source);
+    QFETCH(QStringList, sources);
     QFETCH(bool, match);
     QFETCH(int, players);
     FDriver->Choose("PlayerGrp", players - 1);
@@ -275,35 +300,181 @@ void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn()
     const QList<int> turn = match ? sets[0] : QList<int>{sets[0][0], sets[1][0]};
     const int deals = FForm->Deals();
 
-    QTimer::singleShot(0, FForm, [&] {
+    const QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
         for (int index : turn)
             FDriver->Release(FDriver->Card(index));
-        QCoreApplication::quit();
+        // Behind what the pause held.
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     int dealsDuringPause = -1;
-    QTimer::singleShot(100, FForm, [&] {
-        if (source == QLatin1String("PairsEdt")) {
-            FDriver->Sets()->setValue(3);
-        } else if (source == QLatin1String("NewGameBtn")) {
-            FDriver->NewGame();
-        } else {
-            const auto *group = FDriver->Control<TRadioGroup>(source.toLatin1().constData());
-            FDriver->Choose(source.toLatin1().constData(), 1 - group->ItemIndex());
-        }
-    });
-    QTimer::singleShot(250, FForm, [&] { dealsDuringPause = FForm->Deals(); });
+    for (int i = 0; i < sources.size(); ++i)
+        QTimer::singleShot(100 + 50 * i, &scope, [&, source = sources[i]] {
+            if (source == QLatin1String("PairsEdt")) {
+                FDriver->Sets()->setValue(3);
+            } else if (source == QLatin1String("NewGameBtn")) {
+                FDriver->NewGame();
+            } else {
+                const auto *group = FDriver->Control<TRadioGroup>(source.toLatin1().constData());
+                FDriver->Choose(source.toLatin1().constData(), 1 - group->ItemIndex());
+            }
+        });
+    QTimer::singleShot(250, &scope, [&] { dealsDuringPause = FForm->Deals(); });
     ApplicationRun run;
     QCOMPARE(run.Exec(), 0);
     QVERIFY(!run.TimedOut);
 
     QCOMPARE(dealsDuringPause, deals);
-    QCOMPARE(FForm->Deals(), deals + 1);
+    QCOMPARE(FForm->Deals(), deals + sources.size());
     VerifyFreshGame(*FDriver);
     QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("0"));
     QCOMPARE(FForm->GameState().CurrentPlayer, 1);
-    const int expectedPlayers = source == QLatin1String("PlayerGrp") ? 3 - players : players;
+    const int expectedPlayers =
+        sources.contains(QStringLiteral("PlayerGrp")) ? 3 - players : players;
     QCOMPARE(FForm->GameState().PlayerCount, expectedPlayers);
+    // The table is what the settings show.
+    QCOMPARE(FForm->GameState().CardsPerSet,
+             FDriver->Control<TRadioGroup>("CardsGrp")->ItemIndex() + 2);
+    QCOMPARE(FForm->GameState().CardCount,
+             FDriver->Sets()->value() * FForm->GameState().CardsPerSet);
     QCOMPARE(LiveCards(*FForm), FForm->GameState().CardCount);
+}
+
+void TstFaults::workHeldByAPauseRunsInTheOrderItCame_data()
+{
+    // What reaches the pause, in order: "press" a card over the accessibility interface, "click"
+    // the same card through the window system, "new" game over the accessibility interface.
+    QTest::addColumn<QStringList>("work");
+    QTest::addColumn<int>("newDeals");
+    QTest::addColumn<int>("turnedAfter");
+    QTest::newRow("press") << QStringList{QStringLiteral("press")} << 0 << 1;
+    QTest::newRow("press, New game")
+        << QStringList{QStringLiteral("press"), QStringLiteral("new")} << 1 << 0;
+    QTest::newRow("click, New game")
+        << QStringList{QStringLiteral("click"), QStringLiteral("new")} << 1 << 0;
+    // Meant for the table replaced by then, the press never reaches the new one.
+    QTest::newRow("New game, press")
+        << QStringList{QStringLiteral("new"), QStringLiteral("press")} << 1 << 0;
+    // Input acts on the table as it stands when it is handled.
+    QTest::newRow("New game, click")
+        << QStringList{QStringLiteral("new"), QStringLiteral("click")} << 1 << 1;
+}
+
+// Everything a real pause holds runs after the turn, in the order it came, in the application's
+// own loop.
+void TstFaults::workHeldByAPauseRunsInTheOrderItCame()
+{
+    QFETCH(QStringList, work);
+    QFETCH(int, newDeals);
+    QFETCH(int, turnedAfter);
+    FDriver->Sets()->setValue(3); // a pause of 600 ms
+    const QList<QList<int>> sets = FDriver->Sets(false);
+    const QList<int> miss{sets[0][0], sets[1][0]};
+    TCard *target = FDriver->Card(sets[2][0]);
+    const int deals = FForm->Deals();
+
+    const QObject scope;
+    bool untouchedDuringPause = false;
+    QTimer::singleShot(0, &scope, [&] {
+        for (int index : miss)
+            FDriver->Release(FDriver->Card(index));
+        // Behind what the pause held.
+        QTimer::singleShot(300, &scope, [] { QCoreApplication::quit(); });
+    });
+    // Inside the pause; "new" acts 100 ms after it is pressed, as a pressed button does.
+    for (int i = 0; i < work.size(); ++i)
+        QTimer::singleShot(50 + 200 * i, &scope, [&, what = work[i]] {
+            if (what == QLatin1String("press"))
+                PressAccessibly(target);
+            else if (what == QLatin1String("click"))
+                MonkeyInput::QueueClick(FForm, target->geometry().center());
+            else
+                PressAccessibly(FDriver->Control("NewGameBtn"));
+        });
+    QTimer::singleShot(500, &scope, [&] {
+        untouchedDuringPause =
+            FForm->Deals() == deals && target->ShowDeck() && FForm->GameState().TurnedCount == 1;
+    });
+    ApplicationRun run;
+    QCOMPARE(run.Exec(), 0);
+    QVERIFY(!run.TimedOut);
+
+    QVERIFY(untouchedDuringPause);
+    QCOMPARE(FForm->Deals(), deals + newDeals);
+    QCOMPARE(FForm->GameState().TurnedCount, turnedAfter);
+    QCOMPARE(FForm->GameState().Guesses[1], newDeals ? 0 : 1);
+    if (!newDeals)
+        QVERIFY(!target->ShowDeck());
+    else if (turnedAfter == 0)
+        VerifyFreshGame(*FDriver);
+}
+
+void TstFaults::callsWhileTheGameOverMessageIsUpWaitForIt_data()
+{
+    // What reaches the game while its message is up, as calls, in order: "new" game and "card"
+    // presses over the accessibility interface, and a "triplets" choice.
+    QTest::addColumn<QStringList>("work");
+    QTest::addColumn<int>("cardsPerSet");
+    QTest::newRow("New game") << QStringList{QStringLiteral("new")} << 2;
+    QTest::newRow("triplets") << QStringList{QStringLiteral("triplets")} << 3;
+    QTest::newRow("New game, then the cards")
+        << QStringList{QStringLiteral("new"), QStringLiteral("card"), QStringLiteral("card")} << 2;
+}
+
+void TstFaults::callsWhileTheGameOverMessageIsUpWaitForIt()
+{
+    QFETCH(QStringList, work);
+    QFETCH(int, cardsPerSet);
+    FDriver->Sets()->setValue(1);
+    const int deals = FForm->Deals();
+
+    const QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
+        for (const TCard *card : FDriver->Table())
+            MonkeyInput::QueueClick(FForm, card->geometry().center());
+    });
+    QStringList texts;
+    bool unchangedUnderMessage = false;
+    QMessageBox *first = nullptr;
+    int step = 0;
+    int ticksAfter = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &scope, [&] {
+        QMessageBox *box = OpenMessageBox();
+        if (!box) {
+            if (first && ++ticksAfter > 10)
+                QCoreApplication::quit();
+            return;
+        }
+        if (box != std::exchange(first, box))
+            texts.append(box->text());
+        if (step < work.size()) {
+            const QString what = work[step];
+            if (what == QLatin1String("new"))
+                PressAccessibly(FDriver->Control("NewGameBtn"));
+            else if (what == QLatin1String("triplets"))
+                FDriver->Choose("CardsGrp", 1);
+            else
+                PressAccessibly(FDriver->Card(step - 1));
+        } else if (step > work.size() + 10) { // a pressed button acts 100 ms later
+            unchangedUnderMessage = FForm->Deals() == deals && FForm->GameState().Guesses[1] == 1 &&
+                                    FForm->GameState().TurnedCount == 1;
+            box->accept();
+        }
+        ++step;
+    });
+    poll.start(20);
+    ApplicationRun run;
+    QCOMPARE(run.Exec(), 0);
+    QVERIFY(!run.TimedOut);
+
+    QCOMPARE(texts,
+             QStringList{QStringLiteral("Game over\nYou found all card sets in 1 Guesses!")});
+    QVERIFY(unchangedUnderMessage);
+    // The game-over deal, then the one asked for.
+    QCOMPARE(FForm->Deals(), deals + 2);
+    QCOMPARE(FForm->GameState().CardsPerSet, cardsPerSet);
+    VerifyFreshGame(*FDriver);
 }
 
 // Counted from inside the application's loop, started as main() starts it: only the cards on the

@@ -377,7 +377,7 @@ void TstKeyboard::gameOverBoxIsReadAndClosesWithTheKey()
     QTimer poll;
     poll.setInterval(5);
     connect(&poll, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QMessageBox *box = OpenMessageBox();
         if (!box || !box->isVisible() || !shownText.isEmpty())
             return;
         shownText = box->text();
