@@ -105,6 +105,9 @@ void TstFaults::closingTheWindowDuringAPauseEndsTheProgram_data()
 
 void TstFaults::closingTheWindowDuringAPauseEndsTheProgram()
 {
+    // The timers' context: it dies with the function, and the timers with it, however the
+    // function ends.
+    const QObject scope;
     QFETCH(bool, match);
     QFETCH(bool, throughWindowSystem);
     FDriver->Sets()->setValue(2); // a pause of 400 ms
@@ -113,12 +116,12 @@ void TstFaults::closingTheWindowDuringAPauseEndsTheProgram()
     const QList<QPointer<TCard>> cards = Watch(FDriver->Table());
 
     bool turnEnded = false;
-    QTimer::singleShot(0, FForm, [&] {
+    QTimer::singleShot(0, &scope, [&] {
         for (int index : turn)
             FDriver->Release(FDriver->Card(index));
         turnEnded = true;
     });
-    QTimer::singleShot(100, FForm, [&] {
+    QTimer::singleShot(100, &scope, [&] {
         if (throughWindowSystem)
             QWindowSystemInterface::handleCloseEvent(FForm->windowHandle());
         else
@@ -149,12 +152,13 @@ void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen_data()
 
 void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen()
 {
+    const QObject scope;
     QFETCH(QString, end);
     FDriver->Sets()->setValue(1);
     const QList<QPointer<TCard>> cards = Watch(FDriver->Table());
 
     const int deals = FForm->Deals();
-    QTimer::singleShot(0, FForm, [&] {
+    QTimer::singleShot(0, &scope, [&] {
         FDriver->Release(FDriver->Card(0));
         FDriver->Release(FDriver->Card(1));
     });
@@ -209,6 +213,7 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen_data()
 
 void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
 {
+    const QObject scope;
     QFETCH(QString, input);
     QFETCH(int, players);
     QFETCH(int, cards);
@@ -236,7 +241,7 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
         at = MonkeyInput::CentreInWindow(control);
     }
     bool unchangedDuringPause = false;
-    QTimer::singleShot(100, FForm, [&] {
+    QTimer::singleShot(100, &scope, [&] {
         if (input.size() == 1) {
             MonkeyInput::QueueKey(FForm, Qt::Key_A, {}, Qt::ControlModifier);
             MonkeyInput::QueueKey(FForm, Qt::Key_3, input);
@@ -244,7 +249,7 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
             MonkeyInput::QueueClick(FForm, at);
         }
     });
-    QTimer::singleShot(250, FForm, [&] {
+    QTimer::singleShot(250, &scope, [&] {
         unchangedDuringPause = FForm->Deals() == deals && FDriver->Sets()->value() == 2 &&
                                FForm->GameState().PlayerCount == 1 &&
                                FForm->GameState().CardsPerSet == 2;
@@ -482,6 +487,7 @@ void TstFaults::callsWhileTheGameOverMessageIsUpWaitForIt()
 // that follows a game's end.
 void TstFaults::onlyTheTableCardsLiveInTheRunningProgram()
 {
+    const QObject scope;
     delete FDriver;
     delete FForm;
     FForm = new TForm1;
@@ -492,11 +498,11 @@ void TstFaults::onlyTheTableCardsLiveInTheRunningProgram()
     const auto count = [&] {
         counted.append(LiveCards(*FForm));
     };
-    QTimer::singleShot(50, FForm, [&] {
+    QTimer::singleShot(50, &scope, [&] {
         count();
         MonkeyInput::QueueClick(FForm, MonkeyInput::CentreInWindow(FDriver->Control("NewGameBtn")));
     });
-    QTimer::singleShot(150, FForm, [&] {
+    QTimer::singleShot(150, &scope, [&] {
         count();
         FDriver->Sets()->setValue(1);
         count();
@@ -504,7 +510,7 @@ void TstFaults::onlyTheTableCardsLiveInTheRunningProgram()
         for (int index : set)
             MonkeyInput::QueueClick(FForm, FDriver->Card(index)->geometry().center());
     });
-    QTimer::singleShot(400, FForm, [&] {
+    QTimer::singleShot(400, &scope, [&] {
         count();
         QCoreApplication::quit();
     });

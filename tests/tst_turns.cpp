@@ -289,6 +289,9 @@ void TstTurns::twoPlayerGameNamesTheWinner()
 
 void TstTurns::realPauseKeepsPaintingAndHoldsInputUntilItEnds()
 {
+    // The timers' context: it dies with the function, and the timers with it, however the
+    // function ends.
+    const QObject scope;
     delete FPauses; // the real pause
     FPauses = nullptr;
     Deal(1, 0, 0, 2); // 4 cards: a pause of 400 ms
@@ -299,14 +302,14 @@ void TstTurns::realPauseKeepsPaintingAndHoldsInputUntilItEnds()
 
     bool facesShown = false;
     bool heldDuringPause = false;
-    QTimer::singleShot(100, this, [&] {
+    QTimer::singleShot(100, &scope, [&] {
         const QImage shot = FForm->screen()->grabWindow(FForm->winId()).toImage();
         facesShown = shot.copy(second->geometry()).convertToFormat(QImage::Format_RGB32) ==
                      CardPictures::Load(second->PictureName(), false);
         // A click that arrives through the window system while the pause runs.
         MonkeyInput::QueueClick(FForm, during->geometry().center());
     });
-    QTimer::singleShot(250, this, [&] { heldDuringPause = during->ShowDeck(); });
+    QTimer::singleShot(250, &scope, [&] { heldDuringPause = during->ShowDeck(); });
 
     QElapsedTimer clock;
     clock.start();
@@ -369,6 +372,7 @@ void TstTurns::playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome_data()
 // system: what the window shows at about 30 % and 80 % of the pause, and after it.
 void TstTurns::playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome()
 {
+    const QObject scope;
     QFETCH(int, cardsItem);
     QFETCH(bool, found);
     QFETCH(int, players);
@@ -386,7 +390,7 @@ void TstTurns::playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome()
 
     QStringList early{QStringLiteral("not seen")}, late{QStringLiteral("not seen")};
     QImage after;
-    QTimer::singleShot(0, FForm, [&] {
+    QTimer::singleShot(0, &scope, [&] {
         for (const TCard *card : std::as_const(cards))
             MonkeyInput::QueueClick(FForm, card->geometry().center());
     });
@@ -396,9 +400,9 @@ void TstTurns::playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome()
     connect(&watch, &QTimer::timeout, FForm, [&] {
         if (!sinceLastUp.isValid() && !cards.last()->ShowDeck()) {
             sinceLastUp.start();
-            QTimer::singleShot(pause * 3 / 10, FForm,
+            QTimer::singleShot(pause * 3 / 10, &scope,
                                [&] { early = NotShowing(Screen(FForm), cards); });
-            QTimer::singleShot(pause * 8 / 10, FForm,
+            QTimer::singleShot(pause * 8 / 10, &scope,
                                [&] { late = NotShowing(Screen(FForm), cards); });
         }
         if (sinceLastUp.isValid() && FForm->GameState().Guesses[1] == 1 &&
