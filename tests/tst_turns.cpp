@@ -8,6 +8,23 @@
 
 Q_DECLARE_METATYPE(TCardSuit)
 
+namespace {
+// The labels on view too narrow for their text, with the width each has and needs. A wrapping
+// label keeps its width and wraps within it.
+QStringList CutOffLabels(const QWidget &form)
+{
+    QStringList cut;
+    for (const QLabel *label : form.findChildren<QLabel *>())
+        if (label->isVisibleTo(&form) && !label->wordWrap() &&
+            label->width() < label->sizeHint().width())
+            cut.append(QStringLiteral("%1 \"%2\": %3 px wide, needs %4")
+                           .arg(label->objectName(), label->text())
+                           .arg(label->width())
+                           .arg(label->sizeHint().width()));
+    return cut;
+}
+} // namespace
+
 class TstTurns : public QObject
 {
     Q_OBJECT
@@ -272,15 +289,21 @@ void TstTurns::twoPlayerGameNamesTheWinner()
     Deal(2, 0, 1, 10);
     const QList<QList<int>> sets = FDriver->Sets(true);
     QCOMPARE(sets.size(), 10);
+    QStringList cutAtGameOver{QStringLiteral("not seen")};
+    FAnswerer->BeforeClose = [&] {
+        cutAtGameOver = CutOffLabels(*FForm);
+    };
     for (int i = 0; i < firstSets; ++i)
         Turn(sets[i]);
     QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1 plays again"));
+    QVERIFY2(CutOffLabels(*FForm).isEmpty(), qPrintable(CutOffLabels(*FForm).join(u';')));
     // A miss hands the rest of the table to player 2.
     Turn({sets[firstSets][0], sets[firstSets + 1][0]});
     QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 2"));
     for (int i = firstSets; i < 10; ++i)
         Turn(sets[i]);
     QCOMPARE(FAnswerer->Texts, QStringList{QStringLiteral("Game over\n") + result});
+    QVERIFY2(cutAtGameOver.isEmpty(), qPrintable(cutAtGameOver.join(u';')));
     QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
     QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0"));
     QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("0"));
