@@ -292,7 +292,7 @@ void TForm1::Deal()
     LayOutTable();
     s.TurnedCount = 0;
     ++FDeals;
-    FTableFocus->AfterDeal();
+    FTableFocus->AfterDeal(*FCurrentDeck);
 }
 
 void TForm1::BuildSets(int sets)

@@ -72,9 +72,12 @@ protected:
 
 private:
     void CreateControls();
+    // One of the window's own controls; a name that is not in the layout is a slip of ours.
     template <typename T> T *Find(const char *name) const
     {
-        return findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        T *control = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(control, "TForm1::Find", name);
+        return control;
     }
     void ConnectControls();
     // Queues the work behind what a pause or the game-over message holds, to run after it in
