@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <vector>
@@ -110,9 +111,24 @@ private:
     TFate Fate(const QObject *receiver, const QEvent *event) const
     {
         const bool input = receiver->isWindowType() && IsHeldInput(event->type());
-        if (FMessage)
-            return input && receiver != FMessage->windowHandle() ? TFate::Drop : TFate::Pass;
-        return input || event->type() == QEvent::Shortcut ? TFate::Hold : TFate::Pass;
+        const bool shortcut = event->type() == QEvent::Shortcut;
+        if (FMessage) {
+            if (input)
+                return receiver == FMessage->windowHandle() ? TFate::Pass : TFate::Drop;
+            return shortcut && !ForMessage(receiver) ? TFate::Drop : TFate::Pass;
+        }
+        return input || shortcut ? TFate::Hold : TFate::Pass;
+    }
+
+    // Whether a shortcut works while the message is up: the message's own, and those of the
+    // whole application.
+    bool ForMessage(const QObject *receiver) const
+    {
+        const auto *key = qobject_cast<const QShortcut *>(receiver);
+        if (key && key->context() == Qt::ApplicationShortcut)
+            return true;
+        const auto *widget = qobject_cast<const QWidget *>(key ? key->parent() : receiver);
+        return widget && widget->window() == FMessage;
     }
 
     struct Held

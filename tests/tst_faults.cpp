@@ -66,8 +66,8 @@ private slots:
     void dealAskedForDuringAPauseWaitsForTheTurn();
     void workHeldByAPauseRunsInTheOrderItCame_data();
     void workHeldByAPauseRunsInTheOrderItCame();
-    void callsWhileTheGameOverMessageIsUpWaitForIt_data();
-    void callsWhileTheGameOverMessageIsUpWaitForIt();
+    void gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt_data();
+    void gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt();
     void onlyTheTableCardsLiveInTheRunningProgram();
     void manyDealsAtTheLargestTableLeaveNoOldCards_data();
     void manyDealsAtTheLargestTableLeaveNoOldCards();
@@ -414,22 +414,29 @@ void TstFaults::workHeldByAPauseRunsInTheOrderItCame()
         VerifyFreshGame(*FDriver);
 }
 
-void TstFaults::callsWhileTheGameOverMessageIsUpWaitForIt_data()
+void TstFaults::gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt_data()
 {
-    // What reaches the game while its message is up, as calls, in order: "new" game and "card"
-    // presses over the accessibility interface, and a "triplets" choice.
+    // What reaches the game while its message is up, in order. As calls: "new" game and "card"
+    // presses over the accessibility interface, and a "triplets" choice; as input to the window
+    // behind the message: a "click" on New game, and "ctrl+n".
     QTest::addColumn<QStringList>("work");
     QTest::addColumn<int>("cardsPerSet");
-    QTest::newRow("New game") << QStringList{QStringLiteral("new")} << 2;
-    QTest::newRow("triplets") << QStringList{QStringLiteral("triplets")} << 3;
+    QTest::addColumn<int>("newDeals"); // after the game-over deal
+    QTest::newRow("New game") << QStringList{QStringLiteral("new")} << 2 << 1;
+    QTest::newRow("triplets") << QStringList{QStringLiteral("triplets")} << 3 << 1;
     QTest::newRow("New game, then the cards")
-        << QStringList{QStringLiteral("new"), QStringLiteral("card"), QStringLiteral("card")} << 2;
+        << QStringList{QStringLiteral("new"), QStringLiteral("card"), QStringLiteral("card")} << 2
+        << 1;
+    QTest::newRow("a click on New game behind it")
+        << QStringList{QStringLiteral("click")} << 2 << 0;
+    QTest::newRow("Ctrl+N behind it") << QStringList{QStringLiteral("ctrl+n")} << 2 << 0;
 }
 
-void TstFaults::callsWhileTheGameOverMessageIsUpWaitForIt()
+void TstFaults::gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt()
 {
     QFETCH(QStringList, work);
     QFETCH(int, cardsPerSet);
+    QFETCH(int, newDeals);
     FDriver->Sets()->setValue(1);
     const int deals = FForm->Deals();
 
@@ -455,12 +462,20 @@ void TstFaults::callsWhileTheGameOverMessageIsUpWaitForIt()
             texts.append(box->text());
         if (step < work.size()) {
             const QString what = work[step];
-            if (what == QLatin1String("new"))
+            if (what == QLatin1String("new")) {
                 PressAccessibly(FDriver->Control("NewGameBtn"));
-            else if (what == QLatin1String("triplets"))
+            } else if (what == QLatin1String("triplets")) {
                 FDriver->Choose("CardsGrp", 1);
-            else
+            } else if (what == QLatin1String("click")) {
+                MonkeyInput::QueueClick(
+                    FForm, MonkeyInput::CentreInWindow(FDriver->Control("NewGameBtn")));
+            } else if (what == QLatin1String("ctrl+n")) {
+                // The player has brought the window behind to the front first.
+                FForm->activateWindow();
+                MonkeyInput::QueueKey(FForm, Qt::Key_N, {}, Qt::ControlModifier);
+            } else {
                 PressAccessibly(FDriver->Card(step - 1));
+            }
         } else if (step > work.size() + 10) { // a pressed button acts 100 ms later
             unchangedUnderMessage = FForm->Deals() == deals && FForm->GameState().Guesses[1] == 1 &&
                                     FForm->GameState().TurnedCount == 1;
@@ -477,7 +492,7 @@ void TstFaults::callsWhileTheGameOverMessageIsUpWaitForIt()
              QStringList{QStringLiteral("Game over\nYou found all card sets in 1 Guesses!")});
     QVERIFY(unchangedUnderMessage);
     // The game-over deal, then the one asked for.
-    QCOMPARE(FForm->Deals(), deals + 2);
+    QCOMPARE(FForm->Deals(), deals + 1 + newDeals);
     QCOMPARE(FForm->GameState().CardsPerSet, cardsPerSet);
     VerifyFreshGame(*FDriver);
 }
