@@ -348,21 +348,29 @@ void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn()
 void TstFaults::workHeldByAPauseRunsInTheOrderItCame_data()
 {
     // What reaches the pause, in order: "press" a card over the accessibility interface, "click"
-    // the same card through the window system, "new" game over the accessibility interface.
+    // the same card through the window system, press its "partner", "new" game over the
+    // accessibility interface.
     QTest::addColumn<QStringList>("work");
     QTest::addColumn<int>("newDeals");
     QTest::addColumn<int>("turnedAfter");
-    QTest::newRow("press") << QStringList{QStringLiteral("press")} << 0 << 1;
+    QTest::addColumn<int>("guessesAfter");
+    QTest::newRow("press") << QStringList{QStringLiteral("press")} << 0 << 1 << 1;
     QTest::newRow("press, New game")
-        << QStringList{QStringLiteral("press"), QStringLiteral("new")} << 1 << 0;
+        << QStringList{QStringLiteral("press"), QStringLiteral("new")} << 1 << 0 << 0;
     QTest::newRow("click, New game")
-        << QStringList{QStringLiteral("click"), QStringLiteral("new")} << 1 << 0;
+        << QStringList{QStringLiteral("click"), QStringLiteral("new")} << 1 << 0 << 0;
     // Meant for the table replaced by then, the press never reaches the new one.
     QTest::newRow("New game, press")
-        << QStringList{QStringLiteral("new"), QStringLiteral("press")} << 1 << 0;
+        << QStringList{QStringLiteral("new"), QStringLiteral("press")} << 1 << 0 << 0;
     // Input acts on the table as it stands when it is handled.
     QTest::newRow("New game, click")
-        << QStringList{QStringLiteral("new"), QStringLiteral("click")} << 1 << 1;
+        << QStringList{QStringLiteral("new"), QStringLiteral("click")} << 1 << 1 << 0;
+    // The held pair is a turn with a pause of its own, which holds the rest again.
+    QTest::newRow("press, partner")
+        << QStringList{QStringLiteral("press"), QStringLiteral("partner")} << 0 << 0 << 2;
+    QTest::newRow("press, partner, New game")
+        << QStringList{QStringLiteral("press"), QStringLiteral("partner"), QStringLiteral("new")}
+        << 1 << 0 << 0;
 }
 
 // Everything a real pause holds runs after the turn, in the order it came, in the application's
@@ -372,10 +380,12 @@ void TstFaults::workHeldByAPauseRunsInTheOrderItCame()
     QFETCH(QStringList, work);
     QFETCH(int, newDeals);
     QFETCH(int, turnedAfter);
+    QFETCH(int, guessesAfter);
     FDriver->Sets()->setValue(3); // a pause of 600 ms
     const QList<QList<int>> sets = FDriver->Sets(false);
     const QList<int> miss{sets[0][0], sets[1][0]};
     TCard *target = FDriver->Card(sets[2][0]);
+    TCard *partner = FDriver->Card(sets[2][1]);
     const int deals = FForm->Deals();
 
     const QObject scope;
@@ -383,14 +393,16 @@ void TstFaults::workHeldByAPauseRunsInTheOrderItCame()
     QTimer::singleShot(0, &scope, [&] {
         for (int index : miss)
             FDriver->Release(FDriver->Card(index));
-        // Behind what the pause held.
-        QTimer::singleShot(300, &scope, [] { QCoreApplication::quit(); });
+        // Behind what the pause held, and a second pause.
+        QTimer::singleShot(900, &scope, [] { QCoreApplication::quit(); });
     });
     // Inside the pause; "new" acts 100 ms after it is pressed, as a pressed button does.
     for (int i = 0; i < work.size(); ++i)
         QTimer::singleShot(50 + 200 * i, &scope, [&, what = work[i]] {
             if (what == QLatin1String("press"))
                 PressAccessibly(target);
+            else if (what == QLatin1String("partner"))
+                PressAccessibly(partner);
             else if (what == QLatin1String("click"))
                 MonkeyInput::QueueClick(FForm, target->geometry().center());
             else
@@ -407,8 +419,10 @@ void TstFaults::workHeldByAPauseRunsInTheOrderItCame()
     QVERIFY(untouchedDuringPause);
     QCOMPARE(FForm->Deals(), deals + newDeals);
     QCOMPARE(FForm->GameState().TurnedCount, turnedAfter);
-    QCOMPARE(FForm->GameState().Guesses[1], newDeals ? 0 : 1);
-    if (!newDeals)
+    QCOMPARE(FForm->GameState().Guesses[1], guessesAfter);
+    if (guessesAfter == 2)
+        QVERIFY(FForm->GameState().SetsFound[1] == 1 && target->isHidden() && partner->isHidden());
+    else if (!newDeals)
         QVERIFY(!target->ShowDeck());
     else if (turnedAfter == 0)
         VerifyFreshGame(*FDriver);
