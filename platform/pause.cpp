@@ -114,10 +114,23 @@ private:
         const bool shortcut = event->type() == QEvent::Shortcut;
         if (FMessage) {
             if (input)
-                return receiver == FMessage->windowHandle() ? TFate::Pass : TFate::Drop;
+                return OfMessage(static_cast<const QWindow *>(receiver)) ? TFate::Pass
+                                                                         : TFate::Drop;
             return shortcut && !ForMessage(receiver) ? TFate::Drop : TFate::Pass;
         }
         return input || shortcut ? TFate::Hold : TFate::Pass;
+    }
+
+    // Whether a window is the message's or one it opened, such as its text's context menu. A
+    // popup takes the input while it is open, and only what reached the message can open one.
+    bool OfMessage(const QWindow *window) const
+    {
+        if (window->type() == Qt::Popup)
+            return true;
+        for (; window; window = window->transientParent())
+            if (window == FMessage->windowHandle())
+                return true;
+        return false;
     }
 
     // Whether a shortcut works while the message is up: the message's own, and those of the
