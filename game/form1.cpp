@@ -344,8 +344,9 @@ void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardMo
     auto *card = qobject_cast<TCard *>(sender);
     if (!card || !card->ShowDeck() || card->isHidden() || button != Qt::LeftButton)
         return;
-    // Not input, which the pause holds itself, but a call from a timer or an accessibility action.
-    // It is meant for the table on view now; after a deal it would press a card nobody chose.
+    // During a pause or the game-over message this is a call from a timer or an accessibility
+    // action (input is held before it gets here). It is meant for the table on view now: after a
+    // deal it would press a card nobody chose.
     const auto press = [this, card = QPointer<TCard>(card), deal = FDeals] {
         if (card && deal == FDeals)
             CardMouseUp(card, Qt::LeftButton, Qt::NoModifier, {});
