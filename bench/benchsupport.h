@@ -34,7 +34,8 @@ template <typename Step> double Timed(Step &&step)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Accepts the next modal dialog on the first pass of its event loop, with no timer delay.
+// Accepts the next dialog on the first pass of its event loop, with no timer delay. The game's
+// message is not modal in Qt's sense, so it is looked for among the windows.
 class ModalAnswerer : public QObject
 {
 public:
@@ -42,7 +43,7 @@ public:
     {
         FTimer.setInterval(0);
         connect(&FTimer, &QTimer::timeout, this, [this] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            if (QDialog *dialog = ShownDialog()) {
                 FTimer.stop();
                 ++Answered;
                 dialog->accept();
@@ -54,6 +55,14 @@ public:
     int Answered = 0;
 
 private:
+    static QDialog *ShownDialog()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
     QTimer FTimer;
 };
 

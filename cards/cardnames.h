@@ -20,6 +20,22 @@ constexpr char SuitLetter(TCardSuit suit)
     return SuitLetters[static_cast<int>(suit)];
 }
 
+// The words of a face's spoken name, "Queen of hearts": its value's (1 to 13) and its suit's.
+inline constexpr std::array<const char *, ValueCount> ValueWords = {
+    "Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"};
+inline constexpr std::array<const char *, SuitCount> SuitWords = {"spades", "diamonds", "clubs",
+                                                                  "hearts"};
+
+constexpr const char *ValueWord(TCardValue value)
+{
+    return ValueWords[value - 1];
+}
+
+constexpr const char *SuitWord(TCardSuit suit)
+{
+    return SuitWords[static_cast<int>(suit)];
+}
+
 // A back's picture name, in the order of TDecks.
 inline constexpr std::array<const char *, BackCount> BackNames = {
     "STD1",    "STD2",  "FISHES1", "FISHES2", "BEACH",  "LEAVES1",

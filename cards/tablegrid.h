@@ -24,6 +24,21 @@ constexpr TSlotPos SlotTopLeft(int slot)
             Top + slot / CardsPerRow * (CardHeight + CardGap)};
 }
 
+struct TSlotPlace
+{
+    int Row;
+    int Column;
+};
+
+// The row and column, counted from 0, of the slot whose card lies at (x, y): the inverse of
+// SlotTopLeft.
+constexpr TSlotPlace SlotPlace(int x, int y)
+{
+    return {(y - Top) / (CardHeight + CardGap), (x - Left) / (CardWidth + CardGap)};
+}
+
 static_assert(SlotTopLeft(0).X == 10 && SlotTopLeft(0).Y == 10);
 static_assert(SlotTopLeft(13).X == 10 + 3 * 76 && SlotTopLeft(13).Y == 10 + 101);
+static_assert(SlotPlace(SlotTopLeft(37).X, SlotTopLeft(37).Y).Row == 3 &&
+              SlotPlace(SlotTopLeft(37).X, SlotTopLeft(37).Y).Column == 7);
 } // namespace TableGrid

@@ -2,9 +2,8 @@
 #include "game/cardaccessible.h"
 
 #include "cards/card.h"
+#include "cards/cardnames.h"
 #include "game/tablefocus.h"
-
-#include <array>
 
 TCardAccessible::TCardAccessible(TCard *card) : QAccessibleWidget(card, QAccessible::Button) {}
 
@@ -17,26 +16,8 @@ QString TCardAccessible::FaceName(const TCard *card)
 {
     if (card->ShowDeck())
         return QStringLiteral("Face-down card");
-    static const std::array<const char *, 4> suits{"spades", "diamonds", "clubs", "hearts"};
-    QString value;
-    switch (card->Value()) {
-    case 1:
-        value = QStringLiteral("Ace");
-        break;
-    case 11:
-        value = QStringLiteral("Jack");
-        break;
-    case 12:
-        value = QStringLiteral("Queen");
-        break;
-    case 13:
-        value = QStringLiteral("King");
-        break;
-    default:
-        value = QString::number(card->Value());
-    }
-    return value + QStringLiteral(" of ") +
-           QLatin1String(suits[static_cast<std::size_t>(card->Suit())]);
+    return QString::fromLatin1(ValueWord(card->Value())) + QStringLiteral(" of ") +
+           QLatin1String(SuitWord(card->Suit()));
 }
 
 QString TCardAccessible::text(QAccessible::Text t) const

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -188,8 +189,10 @@ void TForm1::ConnectControls()
     connect(StaticText1, &TStaticText::Click, this, &TForm1::StaticText1Click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this), &QShortcut::activated,
             NewGameBtn, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-            &QWidget::close);
+    // From the game-over message too.
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setContext(Qt::ApplicationShortcut);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -214,7 +217,7 @@ void TForm1::FormActivate()
 
 void TForm1::CardsGrpClick()
 {
-    if (HoldDeal(THeldDeal::CardsPerSet))
+    if (Hold([this] { CardsGrpClick(); }))
         return;
     // The deal below is the only one: the spin box's own change signals would deal again.
     const QSignalBlocker quiet(PairsEdt);
@@ -235,6 +238,8 @@ int TForm1::RequestedSets() const
 
 void TForm1::PairsEdtChange()
 {
+    if (Hold([this] { PairsEdtChange(); }))
+        return;
     // Return in the box signals again with the value unchanged; that must not end the game.
     if (RequestedSets() * FGameState.CardsPerSet != FGameState.CardCount)
         NewGameBtnClick();
@@ -242,18 +247,15 @@ void TForm1::PairsEdtChange()
 
 void TForm1::NewGameBtnClick()
 {
-    if (!HoldDeal(THeldDeal::NewGame))
+    if (!Hold([this] { NewGameBtnClick(); }))
         Deal();
 }
 
-bool TForm1::HoldDeal(THeldDeal deal)
+bool TForm1::Hold(std::function<void()> work)
 {
-    // A deal can arrive during the pause from a timer or an accessibility action; replacing the
-    // table under the waiting turn would wreck both, so it waits for the turn to finish.
-    if (!FPausing)
-        return false;
-    FHeldDeal = std::max(FHeldDeal, deal);
-    return true;
+    // Work can arrive during a pause or the game-over message from a timer or an accessibility
+    // action; the turn waiting there, or the message, must not find the table changed under it.
+    return Platform::Hold(this, std::move(work));
 }
 
 void TForm1::Deal()
@@ -289,7 +291,7 @@ void TForm1::Deal()
     LayOutTable();
     s.TurnedCount = 0;
     ++FDeals;
-    FTableFocus->AfterDeal();
+    FTableFocus->AfterDeal(*FCurrentDeck);
 }
 
 void TForm1::BuildSets(int sets)
@@ -341,11 +343,15 @@ void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardMo
     auto *card = qobject_cast<TCard *>(sender);
     if (!card || !card->ShowDeck() || card->isHidden() || button != Qt::LeftButton)
         return;
-    if (FPausing) {
-        // Not input, which the pause holds itself: a call from a timer or an accessibility action.
-        FHeldReleases.append(card);
+    // During a pause or the game-over message this is a call from a timer or an accessibility
+    // action (input is held before it gets here). It is meant for the table on view now: after a
+    // deal it would press a card nobody chose.
+    const auto press = [this, card = QPointer<TCard>(card), deal = FDeals] {
+        if (card && deal == FDeals)
+            CardMouseUp(card, Qt::LeftButton, Qt::NoModifier, {});
+    };
+    if (Hold(press))
         return;
-    }
     const QScopedValueRollback<TCard *> releasing(FReleasing, card);
     TGameState &s = FGameState;
     card->SetShowDeck(false);
@@ -374,36 +380,11 @@ void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardMo
     ClearSelection();
     WriteScore(s.CurrentPlayer);
     WriteTurn(matched);
-    RunHeld();
 }
 
 void TForm1::PauseTurn()
 {
-    const QScopedValueRollback<bool> pausing(FPausing, true);
     Platform::Pause(PauseMilliseconds());
-}
-
-void TForm1::RunHeld()
-{
-    switch (std::exchange(FHeldDeal, THeldDeal::None)) {
-    case THeldDeal::CardsPerSet:
-        CardsGrpClick();
-        break;
-    case THeldDeal::NewGame:
-        NewGameBtnClick();
-        break;
-    case THeldDeal::None:
-        break;
-    }
-    // Queued, as held input is: each reaches the table as it stands once this turn has returned.
-    for (const QPointer<TCard> &card : std::exchange(FHeldReleases, {}))
-        QMetaObject::invokeMethod(
-            this,
-            [this, card] {
-                if (card)
-                    CardMouseUp(card, Qt::LeftButton, Qt::NoModifier, {});
-            },
-            Qt::QueuedConnection);
 }
 
 bool TForm1::MatchesSelected(const TCard *card) const
@@ -466,7 +447,7 @@ void TForm1::ShowGameOver()
                     QMessageBox::Ok, this);
     // A dialog is a window of its own and inherits no font from the game's.
     box.setFont(font());
-    box.exec();
+    Platform::RunMessage(&box);
 }
 
 QLabel *TForm1::ScoreLabel(int player) const

@@ -4,9 +4,8 @@
 #include "cards/deck.h"
 
 #include <array>
+#include <functional>
 #include <memory>
-#include <QList>
-#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -46,14 +45,16 @@ public:
     // Applies the cards-per-set choice to the spin box's range, then deals.
     void CardsGrpClick();
     // Deals a new game from the current settings, discarding the one on the table. Asked for
-    // during a turn's pause, the deal waits until that turn has finished.
+    // during a turn's pause or the game-over message, the deal waits for them and for whatever
+    // they held before it.
     void NewGameBtnClick();
     // Deals again when the number of sets the spin box asks for differs from the table's.
     void PairsEdtChange();
     void StaticText1Click();
     // Turns a face-down card up on a left release, and resolves the turn once its last card is
     // up: the set stays on view for the pause, then leaves the table or turns back. A release
-    // that reaches it during the pause other than as input is handled after the turn.
+    // that reaches it as a call during a pause or the game-over message is handled after them,
+    // in its turn, unless the table it was meant for has been dealt anew by then.
     void CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                      QPoint pos);
 
@@ -70,24 +71,24 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // What a pause holds back until its turn has finished; a new cards-per-set choice includes
-    // a new game.
-    enum class THeldDeal { None, NewGame, CardsPerSet };
-
     void CreateControls();
+    // One of the window's own controls; a name that is not in the layout is a slip of ours.
     template <typename T> T *Find(const char *name) const
     {
-        return findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        T *control = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(control, "TForm1::Find", name);
+        return control;
     }
     void ConnectControls();
-    bool HoldDeal(THeldDeal deal);
+    // Queues the work behind what a pause or the game-over message holds, to run after it in
+    // arrival order; false when nothing holds it and the caller goes ahead.
+    bool Hold(std::function<void()> work);
     void Deal();
     // Wires a card new to the table; a kept card stays wired from deal to deal.
     void AdoptCard(TCard *card);
     void BuildSets(int sets);
     void LayOutTable();
     void PauseTurn();
-    void RunHeld();
     bool MatchesSelected(const TCard *card) const;
     bool AllSetsFound() const;
     void HideTurnedSet(TCard *card);
@@ -115,8 +116,5 @@ private:
     int FDeals = 0;
     // The card whose release is being handled, if any: it outlives its own event.
     TCard *FReleasing = nullptr;
-    bool FPausing = false;
-    THeldDeal FHeldDeal = THeldDeal::None;
-    QList<QPointer<TCard>> FHeldReleases;
     TTableFocus *FTableFocus = nullptr;
 };

@@ -2,8 +2,8 @@
 #include "game/tablefocus.h"
 
 #include "cards/card.h"
+#include "cards/deck.h"
 #include "cards/tablegrid.h"
-#include "game/form1.h"
 
 #include <QKeyEvent>
 #include <tuple>
@@ -49,14 +49,14 @@ int AcrossRows(const QList<bool> &onTable, int from, int direction)
 }
 } // namespace
 
-TTableFocus::TTableFocus(TForm1 *form, QWidget *before)
-    : QObject(form), FForm(form), FBefore(before)
+TTableFocus::TTableFocus(QWidget *window, QWidget *before)
+    : QObject(window), FWindow(window), FBefore(before)
 {}
 
 const QList<TCard *> &TTableFocus::Cards() const
 {
     static const QList<TCard *> none;
-    return FForm->CurrentDeck() ? FForm->CurrentDeck()->Cards() : none;
+    return FDeck ? FDeck->Cards() : none;
 }
 
 QList<bool> TTableFocus::OnTable() const
@@ -75,7 +75,7 @@ TCard *TTableFocus::RingCard() const
 bool TTableFocus::TableHasFocus() const
 {
     // The window's focus widget, which it keeps while a dialog is in front.
-    return FFocusLeft || (FForm->focusWidget() && FForm->focusWidget() == RingCard());
+    return FFocusLeft || (FWindow->focusWidget() && FWindow->focusWidget() == RingCard());
 }
 
 int TTableFocus::Step(const QList<bool> &onTable, int from, int key)
@@ -120,9 +120,8 @@ int TTableFocus::Nearest(const QList<bool> &onTable, int from)
 
 QPoint TTableFocus::Place(const TCard *card)
 {
-    const QPoint offset = card->pos() - QPoint(TableGrid::Left, TableGrid::Top);
-    return {offset.x() / (CardWidth + TableGrid::CardGap) + 1,
-            offset.y() / (CardHeight + TableGrid::CardGap) + 1};
+    const auto [row, column] = TableGrid::SlotPlace(card->x(), card->y());
+    return {column + 1, row + 1};
 }
 
 void TTableFocus::Watch(TCard *card)
@@ -130,8 +129,9 @@ void TTableFocus::Watch(TCard *card)
     card->installEventFilter(this);
 }
 
-void TTableFocus::AfterDeal()
+void TTableFocus::AfterDeal(const TDeck &deck)
 {
+    FDeck = &deck;
     const bool focus = TableHasFocus();
     FFocusLeft = false;
     FRing = -1;

@@ -8,7 +8,7 @@
 class QKeyEvent;
 class QWidget;
 class TCard;
-class TForm1;
+class TDeck;
 
 // The keyboard's way round the table: a ring on one card of the grid, moved by the arrows, Home
 // and End past the cards that have left; Space or Enter presses the ring card. Only the ring card
@@ -17,12 +17,14 @@ class TTableFocus : public QObject
 {
     Q_OBJECT
 public:
-    TTableFocus(TForm1 *form, QWidget *before);
+    // On the cards of `window`'s table deck; before the first deal there are none.
+    TTableFocus(QWidget *window, QWidget *before);
 
     // Takes the keys of a card new to the table.
     void Watch(TCard *card);
-    // After each deal: the ring on the first card, with the focus if the table had it.
-    void AfterDeal();
+    // After each deal of the table deck: the ring on the first card, with the focus if the table
+    // had it.
+    void AfterDeal(const TDeck &deck);
     // After a set has left the table: the ring on the nearest card still there.
     void AfterSetLeft();
 
@@ -44,8 +46,9 @@ private:
     void MoveRing(int index, bool focus);
     bool KeyPressed(TCard *card, const QKeyEvent *event);
 
-    TForm1 *FForm;
+    QWidget *FWindow;
     QWidget *FBefore;
+    const TDeck *FDeck = nullptr;
     int FRing = -1;
     // The ring card left while it had the focus; the next ring card takes it.
     bool FFocusLeft = false;

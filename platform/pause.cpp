@@ -3,10 +3,13 @@
 
 #include <memory>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <vector>
 
 namespace Platform {
@@ -39,44 +42,124 @@ bool IsHeldInput(QEvent::Type type)
     }
 }
 
-// Holds the player's input that reaches a window while alive, and hands it back afterwards, in
-// order. Unlike QEventLoop::ExcludeUserInputEvents it lets the window manager's close request
-// through, so a window closed during a pause closes at once.
-class InputHold : public QObject
+// Holds what reaches the program while alive, and hands it back afterwards, in the order it
+// came: the player's input, and the calls given to Hold. Unlike QEventLoop::ExcludeUserInputEvents
+// it lets the window manager's close request through, so a window closed during a pause closes at
+// once. With a message up it holds no input: the message takes its own, the windows behind it
+// none, as behind a modal dialog.
+class WorkHold : public QObject
 {
 public:
-    InputHold() { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputHold() override
+    explicit WorkHold(const QWidget *message = nullptr) : FMessage(message), FOuter(Innermost)
+    {
+        Innermost = this;
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~WorkHold() override
     {
         QCoreApplication::instance()->removeEventFilter(this);
-        // Posted, so the held input reaches the window once its current handler has returned.
-        for (Held &held : FHeld)
-            if (held.Receiver)
+        Innermost = FOuter;
+        // Posted, so that all of it reaches the program once its current handler has returned.
+        // Whatever comes back while another hold runs is held again, still in order.
+        for (Held &held : FHeld) {
+            if (!held.Receiver)
+                continue;
+            if (held.Event) {
                 QCoreApplication::postEvent(held.Receiver, held.Event.release());
+                continue;
+            }
+            QObject *context = held.Receiver;
+            QMetaObject::invokeMethod(
+                context,
+                [context, call = std::move(held.Call)] {
+                    if (!Hold(context, call))
+                        call();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    WorkHold(const WorkHold &) = delete;
+    WorkHold &operator=(const WorkHold &) = delete;
+
+    static bool Add(QObject *context, std::function<void()> call)
+    {
+        if (!Innermost)
+            return false;
+        Innermost->FHeld.push_back({context, nullptr, std::move(call)});
+        return true;
     }
 
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        const bool held = (receiver->isWindowType() && IsHeldInput(event->type())) ||
-                          event->type() == QEvent::Shortcut;
-        if (held)
-            FHeld.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
-        return held;
+        switch (Fate(receiver, event)) {
+        case TFate::Pass:
+            return false;
+        case TFate::Hold:
+            FHeld.push_back({receiver, std::unique_ptr<QEvent>(event->clone()), {}});
+            return true;
+        case TFate::Drop:
+            return true;
+        }
+        return false;
     }
 
 private:
+    enum class TFate { Pass, Hold, Drop };
+
+    // What becomes of an event that reaches the program while the hold is alive.
+    TFate Fate(const QObject *receiver, const QEvent *event) const
+    {
+        const bool input = receiver->isWindowType() && IsHeldInput(event->type());
+        const bool shortcut = event->type() == QEvent::Shortcut;
+        if (FMessage) {
+            if (input)
+                return OfMessage(static_cast<const QWindow *>(receiver)) ? TFate::Pass
+                                                                         : TFate::Drop;
+            return shortcut && !ForMessage(receiver) ? TFate::Drop : TFate::Pass;
+        }
+        return input || shortcut ? TFate::Hold : TFate::Pass;
+    }
+
+    // Whether a window is the message's or one it opened, such as its text's context menu. A
+    // popup takes the input while it is open, and only what reached the message can open one.
+    bool OfMessage(const QWindow *window) const
+    {
+        if (window->type() == Qt::Popup)
+            return true;
+        for (; window; window = window->transientParent())
+            if (window == FMessage->windowHandle())
+                return true;
+        return false;
+    }
+
+    // Whether a shortcut works while the message is up: the message's own, and those of the
+    // whole application.
+    bool ForMessage(const QObject *receiver) const
+    {
+        const auto *key = qobject_cast<const QShortcut *>(receiver);
+        if (key && key->context() == Qt::ApplicationShortcut)
+            return true;
+        const auto *widget = qobject_cast<const QWidget *>(key ? key->parent() : receiver);
+        return widget && widget->window() == FMessage;
+    }
+
     struct Held
     {
         QPointer<QObject> Receiver;
+        // Input for the receiver, or else a call in its context.
         std::unique_ptr<QEvent> Event;
+        std::function<void()> Call;
     };
+
+    static inline WorkHold *Innermost = nullptr;
+    const QWidget *FMessage;
+    WorkHold *FOuter;
     std::vector<Held> FHeld;
 };
 
 void RealPause(int milliseconds)
 {
-    const InputHold hold;
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     // Quitting the application ends every loop, this one too, so a close ends the pause early.
@@ -92,7 +175,27 @@ PauseFunction &Current()
 
 void Pause(int milliseconds)
 {
+    const WorkHold hold;
     Current()(milliseconds);
+}
+
+void RunMessage(QDialog *message)
+{
+    const WorkHold hold(message);
+    QEventLoop loop;
+    QObject::connect(message, &QDialog::finished, &loop, &QEventLoop::quit);
+    // Qt's modality would block the other windows' close requests too; the hold blocks their
+    // input instead.
+    message->setWindowModality(Qt::NonModal);
+    message->show();
+    message->activateWindow();
+    // Quitting the application ends every loop, this one too.
+    loop.exec();
+}
+
+bool Hold(QObject *context, std::function<void()> call)
+{
+    return WorkHold::Add(context, std::move(call));
 }
 
 PauseFunction SetPauseFunction(PauseFunction pause)

@@ -2,6 +2,7 @@
 #include "platform/spinedit.h"
 
 #include <algorithm>
+#include <QLineEdit>
 
 namespace {
 bool AllDigits(const QString &text)
@@ -9,6 +10,22 @@ bool AllDigits(const QString &text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 } // namespace
+
+TSpinEdit::TSpinEdit(QWidget *parent) : QSpinBox(parent)
+{
+    setLocale(QLocale::c());
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::CheckSetText);
+}
+
+void TSpinEdit::CheckSetText(const QString &text)
+{
+    // Typed text has passed the validator already; text set whole has not, and would stay on
+    // view beside a value it does not show.
+    QString input = text;
+    int pos = lineEdit()->cursorPosition();
+    if (validate(input, pos) == QValidator::Invalid)
+        lineEdit()->setText(textFromValue(value()));
+}
 
 QValidator::State TSpinEdit::validate(QString &input, int &pos) const
 {

@@ -40,7 +40,17 @@ private:
     Platform::PauseFunction FPrevious;
 };
 
-// Answers the next modal message box as soon as it is shown, keeping its text.
+// The message box on view, if any. The game's message is not modal in Qt's sense, so that the
+// window manager can still close the window behind it.
+inline QMessageBox *OpenMessageBox()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// Answers the next message box as soon as it is shown, keeping its text.
 class MessageBoxAnswerer : public QObject
 {
 public:
@@ -48,7 +58,7 @@ public:
     {
         FTimer.setInterval(1);
         QObject::connect(&FTimer, &QTimer::timeout, this, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (QMessageBox *box = OpenMessageBox()) {
                 Texts.append(box->text());
                 if (BeforeClose)
                     BeforeClose();

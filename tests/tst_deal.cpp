@@ -30,6 +30,7 @@ private slots:
     void seededDealLaysOutCompleteSets();
     void sameSeedDealsTheSameTable();
     void valuesOnlyPartnersMayDifferInSuit();
+    void valuesOnlyPartnersDrawTheirSuitsFromAllFour();
     void choosingTripletsAtSeventeenDealsThirteenOnce();
     void choosingPairsAgainKeepsThirteenAndRestoresTwenty();
     void everyChangeOfTheNumberDealsOnce();
@@ -185,6 +186,45 @@ void TstDeal::valuesOnlyPartnersMayDifferInSuit()
     const bool mixed = std::any_of(suitsOfValue.begin(), suitsOfValue.end(),
                                    [](const auto &entry) { return entry.second.size() > 1; });
     QVERIFY(mixed);
+}
+
+// The rule itself, over many deals: a set's first card is the drawing deck's card, its partners
+// take its value and a suit of their own. The first cards are known from the seed; only sets
+// whose value no other set shares are judged, since sets of one value mix on the table.
+void TstDeal::valuesOnlyPartnersDrawTheirSuitsFromAllFour()
+{
+    std::set<int> partnerSuits;
+    int partners = 0;
+    int differing = 0;
+    for (int cardsItem : {0, 1})
+        for (quint64 seed = 1; seed <= 50; ++seed) {
+            const int sets = 10;
+            Deal(cardsItem, 1, sets, seed);
+            Platform::SeedRandom(seed);
+            const auto drawing = ShuffledIdentities();
+            std::map<int, int> setsOfValue;
+            for (int i = 0; i < sets; ++i)
+                ++setsOfValue[drawing[i].first];
+            for (int i = 0; i < sets; ++i) {
+                const auto [value, firstSuit] = drawing[i];
+                if (setsOfValue[value] != 1)
+                    continue;
+                QList<int> suits;
+                for (const TCard *card : FDriver->Table())
+                    if (card->Value() == value)
+                        suits.append(int(card->Suit()));
+                QCOMPARE(suits.size(), FForm->GameState().CardsPerSet);
+                QVERIFY(suits.removeOne(int(firstSuit)));
+                for (int suit : suits) {
+                    partnerSuits.insert(suit);
+                    ++partners;
+                    differing += suit != int(firstSuit);
+                }
+            }
+        }
+    QVERIFY2(partners > 400, qPrintable(QString::number(partners)));
+    QCOMPARE(partnerSuits, (std::set<int>{0, 1, 2, 3}));
+    QVERIFY(differing > 0);
 }
 
 void TstDeal::choosingTripletsAtSeventeenDealsThirteenOnce()

@@ -4,6 +4,7 @@
 #include "monkeyinput.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -19,6 +20,14 @@ int Alive(const QList<QPointer<TCard>> &cards)
 {
     return static_cast<int>(std::count_if(
         cards.cbegin(), cards.cend(), [](const QPointer<TCard> &card) { return !card.isNull(); }));
+}
+
+// Presses a control the way a screen reader does, through its accessible action.
+void PressAccessibly(QWidget *control)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(iface && iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 int LiveCards(const QWidget &window)
@@ -55,6 +64,10 @@ private slots:
     void inputGivenDuringAPauseActsAfterItOnTheTableThen();
     void dealAskedForDuringAPauseWaitsForTheTurn_data();
     void dealAskedForDuringAPauseWaitsForTheTurn();
+    void workHeldByAPauseRunsInTheOrderItCame_data();
+    void workHeldByAPauseRunsInTheOrderItCame();
+    void gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt_data();
+    void gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt();
     void onlyTheTableCardsLiveInTheRunningProgram();
     void manyDealsAtTheLargestTableLeaveNoOldCards_data();
     void manyDealsAtTheLargestTableLeaveNoOldCards();
@@ -92,6 +105,9 @@ void TstFaults::closingTheWindowDuringAPauseEndsTheProgram_data()
 
 void TstFaults::closingTheWindowDuringAPauseEndsTheProgram()
 {
+    // The timers' context: it dies with the function, and the timers with it, however the
+    // function ends.
+    const QObject scope;
     QFETCH(bool, match);
     QFETCH(bool, throughWindowSystem);
     FDriver->Sets()->setValue(2); // a pause of 400 ms
@@ -100,12 +116,12 @@ void TstFaults::closingTheWindowDuringAPauseEndsTheProgram()
     const QList<QPointer<TCard>> cards = Watch(FDriver->Table());
 
     bool turnEnded = false;
-    QTimer::singleShot(0, FForm, [&] {
+    QTimer::singleShot(0, &scope, [&] {
         for (int index : turn)
             FDriver->Release(FDriver->Card(index));
         turnEnded = true;
     });
-    QTimer::singleShot(100, FForm, [&] {
+    QTimer::singleShot(100, &scope, [&] {
         if (throughWindowSystem)
             QWindowSystemInterface::handleCloseEvent(FForm->windowHandle());
         else
@@ -126,34 +142,42 @@ void TstFaults::closingTheWindowDuringAPauseEndsTheProgram()
 
 void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen_data()
 {
-    QTest::addColumn<bool>("quit");
-    QTest::newRow("window closed") << false;
-    QTest::newRow("application quits") << true;
+    QTest::addColumn<QString>("end");
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("application quits") << "quit";
+    // Through the window system, as the window manager and the player's keys do.
+    QTest::newRow("close request to the window") << "request";
+    QTest::newRow("Ctrl+Q in the message") << "ctrl+q";
 }
 
 void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen()
 {
-    QFETCH(bool, quit);
+    const QObject scope;
+    QFETCH(QString, end);
     FDriver->Sets()->setValue(1);
     const QList<QPointer<TCard>> cards = Watch(FDriver->Table());
 
     const int deals = FForm->Deals();
-    QTimer::singleShot(0, FForm, [&] {
+    QTimer::singleShot(0, &scope, [&] {
         FDriver->Release(FDriver->Card(0));
         FDriver->Release(FDriver->Card(1));
     });
     QString shown;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, FForm, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QMessageBox *box = OpenMessageBox();
         if (!box)
             return;
         if (shown.isEmpty()) {
             shown = box->text();
-            if (quit)
+            if (end == QLatin1String("quit"))
                 QCoreApplication::quit();
-            else
+            else if (end == QLatin1String("close"))
                 FForm->close();
+            else if (end == QLatin1String("request"))
+                QWindowSystemInterface::handleCloseEvent(FForm->windowHandle());
+            else
+                MonkeyInput::QueueKey(box, Qt::Key_Q, {}, Qt::ControlModifier);
         } else {
             box->accept(); // the player answers what is left on the screen
         }
@@ -165,7 +189,7 @@ void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen()
     QVERIFY(!run.TimedOut);
     QCOMPARE(shown, QStringLiteral("Game over\nYou found all card sets in 1 Guesses!"));
     QVERIFY(!FForm->isVisible());
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!OpenMessageBox());
     // The game-over deal still ran, on the same two card controls.
     QCOMPARE(FForm->Deals(), deals + 1);
     QCOMPARE(Alive(cards), 2);
@@ -189,6 +213,7 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen_data()
 
 void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
 {
+    const QObject scope;
     QFETCH(QString, input);
     QFETCH(int, players);
     QFETCH(int, cards);
@@ -216,7 +241,7 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
         at = MonkeyInput::CentreInWindow(control);
     }
     bool unchangedDuringPause = false;
-    QTimer::singleShot(100, FForm, [&] {
+    QTimer::singleShot(100, &scope, [&] {
         if (input.size() == 1) {
             MonkeyInput::QueueKey(FForm, Qt::Key_A, {}, Qt::ControlModifier);
             MonkeyInput::QueueKey(FForm, Qt::Key_3, input);
@@ -224,7 +249,7 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
             MonkeyInput::QueueClick(FForm, at);
         }
     });
-    QTimer::singleShot(250, FForm, [&] {
+    QTimer::singleShot(250, &scope, [&] {
         unchangedDuringPause = FForm->Deals() == deals && FDriver->Sets()->value() == 2 &&
                                FForm->GameState().PlayerCount == 1 &&
                                FForm->GameState().CardsPerSet == 2;
@@ -251,7 +276,7 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
 
 void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn_data()
 {
-    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("sources"); // in the order they are worked
     QTest::addColumn<bool>("match");
     QTest::addColumn<int>("players");
     for (const char *source : {"NewGameBtn", "PlayerGrp", "CardsGrp", "MatchTypeGrp", "PairsEdt"})
@@ -259,14 +284,19 @@ void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn_data()
             for (int players : {1, 2})
                 QTest::addRow("%s, %s, %d player%s", source, match ? "match" : "miss", players,
                               players == 2 ? "s" : "")
-                    << QString::fromLatin1(source) << match << players;
+                    << QStringList{QString::fromLatin1(source)} << match << players;
+    // Two deals in one pause: each in its turn, so the last one reads every setting.
+    QTest::newRow("triplets, then New game")
+        << QStringList{QStringLiteral("CardsGrp"), QStringLiteral("NewGameBtn")} << false << 1;
+    QTest::newRow("New game, then triplets")
+        << QStringList{QStringLiteral("NewGameBtn"), QStringLiteral("CardsGrp")} << false << 1;
 }
 
 // A deal that arrives inside the real pause the way an accessibility action or a timer does,
 // not as input: the turn finishes on its own table, then the new game is dealt.
 void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn()
 {
-    QFETCH(QString, source);
+    QFETCH(QStringList, sources);
     QFETCH(bool, match);
     QFETCH(int, players);
     FDriver->Choose("PlayerGrp", players - 1);
@@ -275,35 +305,210 @@ void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn()
     const QList<int> turn = match ? sets[0] : QList<int>{sets[0][0], sets[1][0]};
     const int deals = FForm->Deals();
 
-    QTimer::singleShot(0, FForm, [&] {
+    const QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
         for (int index : turn)
             FDriver->Release(FDriver->Card(index));
-        QCoreApplication::quit();
+        // Behind what the pause held.
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     int dealsDuringPause = -1;
-    QTimer::singleShot(100, FForm, [&] {
-        if (source == QLatin1String("PairsEdt")) {
-            FDriver->Sets()->setValue(3);
-        } else if (source == QLatin1String("NewGameBtn")) {
-            FDriver->NewGame();
-        } else {
-            const auto *group = FDriver->Control<TRadioGroup>(source.toLatin1().constData());
-            FDriver->Choose(source.toLatin1().constData(), 1 - group->ItemIndex());
-        }
-    });
-    QTimer::singleShot(250, FForm, [&] { dealsDuringPause = FForm->Deals(); });
+    for (int i = 0; i < sources.size(); ++i)
+        QTimer::singleShot(100 + 50 * i, &scope, [&, source = sources[i]] {
+            if (source == QLatin1String("PairsEdt")) {
+                FDriver->Sets()->setValue(3);
+            } else if (source == QLatin1String("NewGameBtn")) {
+                FDriver->NewGame();
+            } else {
+                const auto *group = FDriver->Control<TRadioGroup>(source.toLatin1().constData());
+                FDriver->Choose(source.toLatin1().constData(), 1 - group->ItemIndex());
+            }
+        });
+    QTimer::singleShot(250, &scope, [&] { dealsDuringPause = FForm->Deals(); });
     ApplicationRun run;
     QCOMPARE(run.Exec(), 0);
     QVERIFY(!run.TimedOut);
 
     QCOMPARE(dealsDuringPause, deals);
-    QCOMPARE(FForm->Deals(), deals + 1);
+    QCOMPARE(FForm->Deals(), deals + sources.size());
     VerifyFreshGame(*FDriver);
     QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("0"));
     QCOMPARE(FForm->GameState().CurrentPlayer, 1);
-    const int expectedPlayers = source == QLatin1String("PlayerGrp") ? 3 - players : players;
+    const int expectedPlayers =
+        sources.contains(QStringLiteral("PlayerGrp")) ? 3 - players : players;
     QCOMPARE(FForm->GameState().PlayerCount, expectedPlayers);
+    // The table is what the settings show.
+    QCOMPARE(FForm->GameState().CardsPerSet,
+             FDriver->Control<TRadioGroup>("CardsGrp")->ItemIndex() + 2);
+    QCOMPARE(FForm->GameState().CardCount,
+             FDriver->Sets()->value() * FForm->GameState().CardsPerSet);
     QCOMPARE(LiveCards(*FForm), FForm->GameState().CardCount);
+}
+
+void TstFaults::workHeldByAPauseRunsInTheOrderItCame_data()
+{
+    // What reaches the pause, in order: "press" a card over the accessibility interface, "click"
+    // the same card through the window system, press its "partner", "new" game over the
+    // accessibility interface.
+    QTest::addColumn<QStringList>("work");
+    QTest::addColumn<int>("newDeals");
+    QTest::addColumn<int>("turnedAfter");
+    QTest::addColumn<int>("guessesAfter");
+    QTest::newRow("press") << QStringList{QStringLiteral("press")} << 0 << 1 << 1;
+    QTest::newRow("press, New game")
+        << QStringList{QStringLiteral("press"), QStringLiteral("new")} << 1 << 0 << 0;
+    QTest::newRow("click, New game")
+        << QStringList{QStringLiteral("click"), QStringLiteral("new")} << 1 << 0 << 0;
+    // Meant for the table replaced by then, the press never reaches the new one.
+    QTest::newRow("New game, press")
+        << QStringList{QStringLiteral("new"), QStringLiteral("press")} << 1 << 0 << 0;
+    // Input acts on the table as it stands when it is handled.
+    QTest::newRow("New game, click")
+        << QStringList{QStringLiteral("new"), QStringLiteral("click")} << 1 << 1 << 0;
+    // The held pair is a turn with a pause of its own, which holds the rest again.
+    QTest::newRow("press, partner")
+        << QStringList{QStringLiteral("press"), QStringLiteral("partner")} << 0 << 0 << 2;
+    QTest::newRow("press, partner, New game")
+        << QStringList{QStringLiteral("press"), QStringLiteral("partner"), QStringLiteral("new")}
+        << 1 << 0 << 0;
+}
+
+// Everything a real pause holds runs after the turn, in the order it came, in the application's
+// own loop.
+void TstFaults::workHeldByAPauseRunsInTheOrderItCame()
+{
+    QFETCH(QStringList, work);
+    QFETCH(int, newDeals);
+    QFETCH(int, turnedAfter);
+    QFETCH(int, guessesAfter);
+    FDriver->Sets()->setValue(3); // a pause of 600 ms
+    const QList<QList<int>> sets = FDriver->Sets(false);
+    const QList<int> miss{sets[0][0], sets[1][0]};
+    TCard *target = FDriver->Card(sets[2][0]);
+    TCard *partner = FDriver->Card(sets[2][1]);
+    const int deals = FForm->Deals();
+
+    const QObject scope;
+    bool untouchedDuringPause = false;
+    QTimer::singleShot(0, &scope, [&] {
+        for (int index : miss)
+            FDriver->Release(FDriver->Card(index));
+        // Behind what the pause held, and a second pause.
+        QTimer::singleShot(900, &scope, [] { QCoreApplication::quit(); });
+    });
+    // Inside the pause; "new" acts 100 ms after it is pressed, as a pressed button does.
+    for (int i = 0; i < work.size(); ++i)
+        QTimer::singleShot(50 + 200 * i, &scope, [&, what = work[i]] {
+            if (what == QLatin1String("press"))
+                PressAccessibly(target);
+            else if (what == QLatin1String("partner"))
+                PressAccessibly(partner);
+            else if (what == QLatin1String("click"))
+                MonkeyInput::QueueClick(FForm, target->geometry().center());
+            else
+                PressAccessibly(FDriver->Control("NewGameBtn"));
+        });
+    QTimer::singleShot(500, &scope, [&] {
+        untouchedDuringPause =
+            FForm->Deals() == deals && target->ShowDeck() && FForm->GameState().TurnedCount == 1;
+    });
+    ApplicationRun run;
+    QCOMPARE(run.Exec(), 0);
+    QVERIFY(!run.TimedOut);
+
+    QVERIFY(untouchedDuringPause);
+    QCOMPARE(FForm->Deals(), deals + newDeals);
+    QCOMPARE(FForm->GameState().TurnedCount, turnedAfter);
+    QCOMPARE(FForm->GameState().Guesses[1], guessesAfter);
+    if (guessesAfter == 2)
+        QVERIFY(FForm->GameState().SetsFound[1] == 1 && target->isHidden() && partner->isHidden());
+    else if (!newDeals)
+        QVERIFY(!target->ShowDeck());
+    else if (turnedAfter == 0)
+        VerifyFreshGame(*FDriver);
+}
+
+void TstFaults::gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt_data()
+{
+    // What reaches the game while its message is up, in order. As calls: "new" game and "card"
+    // presses over the accessibility interface, and a "triplets" choice; as input to the window
+    // behind the message: a "click" on New game, and "ctrl+n".
+    QTest::addColumn<QStringList>("work");
+    QTest::addColumn<int>("cardsPerSet");
+    QTest::addColumn<int>("newDeals"); // after the game-over deal
+    QTest::newRow("New game") << QStringList{QStringLiteral("new")} << 2 << 1;
+    QTest::newRow("triplets") << QStringList{QStringLiteral("triplets")} << 3 << 1;
+    QTest::newRow("New game, then the cards")
+        << QStringList{QStringLiteral("new"), QStringLiteral("card"), QStringLiteral("card")} << 2
+        << 1;
+    QTest::newRow("a click on New game behind it")
+        << QStringList{QStringLiteral("click")} << 2 << 0;
+    QTest::newRow("Ctrl+N behind it") << QStringList{QStringLiteral("ctrl+n")} << 2 << 0;
+}
+
+void TstFaults::gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt()
+{
+    QFETCH(QStringList, work);
+    QFETCH(int, cardsPerSet);
+    QFETCH(int, newDeals);
+    FDriver->Sets()->setValue(1);
+    const int deals = FForm->Deals();
+
+    const QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
+        for (const TCard *card : FDriver->Table())
+            MonkeyInput::QueueClick(FForm, card->geometry().center());
+    });
+    QStringList texts;
+    bool unchangedUnderMessage = false;
+    QMessageBox *first = nullptr;
+    int step = 0;
+    int ticksAfter = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &scope, [&] {
+        QMessageBox *box = OpenMessageBox();
+        if (!box) {
+            if (first && ++ticksAfter > 10)
+                QCoreApplication::quit();
+            return;
+        }
+        if (box != std::exchange(first, box))
+            texts.append(box->text());
+        if (step < work.size()) {
+            const QString what = work[step];
+            if (what == QLatin1String("new")) {
+                PressAccessibly(FDriver->Control("NewGameBtn"));
+            } else if (what == QLatin1String("triplets")) {
+                FDriver->Choose("CardsGrp", 1);
+            } else if (what == QLatin1String("click")) {
+                MonkeyInput::QueueClick(
+                    FForm, MonkeyInput::CentreInWindow(FDriver->Control("NewGameBtn")));
+            } else if (what == QLatin1String("ctrl+n")) {
+                // The player has brought the window behind to the front first.
+                FForm->activateWindow();
+                MonkeyInput::QueueKey(FForm, Qt::Key_N, {}, Qt::ControlModifier);
+            } else {
+                PressAccessibly(FDriver->Card(step - 1));
+            }
+        } else if (step > work.size() + 10) { // a pressed button acts 100 ms later
+            unchangedUnderMessage = FForm->Deals() == deals && FForm->GameState().Guesses[1] == 1 &&
+                                    FForm->GameState().TurnedCount == 1;
+            box->accept();
+        }
+        ++step;
+    });
+    poll.start(20);
+    ApplicationRun run;
+    QCOMPARE(run.Exec(), 0);
+    QVERIFY(!run.TimedOut);
+
+    QCOMPARE(texts,
+             QStringList{QStringLiteral("Game over\nYou found all card sets in 1 Guesses!")});
+    QVERIFY(unchangedUnderMessage);
+    // The game-over deal, then the one asked for.
+    QCOMPARE(FForm->Deals(), deals + 1 + newDeals);
+    QCOMPARE(FForm->GameState().CardsPerSet, cardsPerSet);
+    VerifyFreshGame(*FDriver);
 }
 
 // Counted from inside the application's loop, started as main() starts it: only the cards on the
@@ -311,6 +516,7 @@ void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn()
 // that follows a game's end.
 void TstFaults::onlyTheTableCardsLiveInTheRunningProgram()
 {
+    const QObject scope;
     delete FDriver;
     delete FForm;
     FForm = new TForm1;
@@ -321,11 +527,11 @@ void TstFaults::onlyTheTableCardsLiveInTheRunningProgram()
     const auto count = [&] {
         counted.append(LiveCards(*FForm));
     };
-    QTimer::singleShot(50, FForm, [&] {
+    QTimer::singleShot(50, &scope, [&] {
         count();
         MonkeyInput::QueueClick(FForm, MonkeyInput::CentreInWindow(FDriver->Control("NewGameBtn")));
     });
-    QTimer::singleShot(150, FForm, [&] {
+    QTimer::singleShot(150, &scope, [&] {
         count();
         FDriver->Sets()->setValue(1);
         count();
@@ -333,7 +539,7 @@ void TstFaults::onlyTheTableCardsLiveInTheRunningProgram()
         for (int index : set)
             MonkeyInput::QueueClick(FForm, FDriver->Card(index)->geometry().center());
     });
-    QTimer::singleShot(400, FForm, [&] {
+    QTimer::singleShot(400, &scope, [&] {
         count();
         QCoreApplication::quit();
     });

@@ -2,6 +2,7 @@
 #include "game/form1.h"
 #include "platform/radiogroup.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +60,9 @@ private slots:
     void noControlsOverlap();
     void creditsClickOpensTheHomePage();
     void windowIsCentredOnTheScreen();
+    void setsBoxTakesSetTextOnlyAsTypingWould_data();
+    void setsBoxTakesSetTextOnlyAsTypingWould();
+    void setsBoxWritesAndReadsLatinDigitsInAnyLocale();
 
 private:
     TForm1 *FForm = nullptr;
@@ -232,6 +236,65 @@ void TstForm1::windowIsCentredOnTheScreen()
     const QRect frame = FForm->frameGeometry();
     QCOMPARE(frame.left() - screen.left(), screen.right() - frame.right());
     QCOMPARE(frame.top() - screen.top(), screen.bottom() - frame.bottom());
+}
+
+void TstForm1::setsBoxTakesSetTextOnlyAsTypingWould_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("value");
+    QTest::newRow("minus five") << "-5"
+                                << "12" << 12;
+    QTest::newRow("hexadecimal") << "0x10"
+                                 << "12" << 12;
+    QTest::newRow("Arabic-Indic three") << QStringLiteral("\u0663") << "12" << 12;
+    QTest::newRow("10,000 letters") << QString(10000, u'x') << "12" << 12;
+    QTest::newRow("seven") << "7"
+                           << "7" << 7;
+    QTest::newRow("above the maximum") << "99"
+                                       << "20" << 20;
+}
+
+// A screen reader or an automation tool sets the box's text whole, past the keyboard, as
+// AT-SPI's SetTextContents does.
+void TstForm1::setsBoxTakesSetTextOnlyAsTypingWould()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(int, value);
+    auto *sets = FForm->findChild<QSpinBox *>(QStringLiteral("PairsEdt"));
+    sets->setValue(12);
+    QAccessibleEditableTextInterface *edit =
+        QAccessible::queryAccessibleInterface(sets)->editableTextInterface();
+    QVERIFY(edit);
+    edit->replaceText(0, static_cast<int>(sets->text().size()), text);
+    QCOMPARE(sets->text(), shown);
+    QCOMPARE(sets->value(), value);
+}
+
+// With a locale whose digits are not Latin: LANG's where the test is run with one, else Arabic
+// (Egypt).
+void TstForm1::setsBoxWritesAndReadsLatinDigitsInAnyLocale()
+{
+    const QLocale previous;
+    if (QLocale().zeroDigit() == u'0')
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const QString localTen = QLocale().toString(10);
+    TForm1 form;
+    form.show();
+    QLocale::setDefault(previous);
+    QCOMPARE_NE(localTen, QStringLiteral("10"));
+    auto *sets = form.findChild<QSpinBox *>(QStringLiteral("PairsEdt"));
+    QCOMPARE(sets->text(), QStringLiteral("10"));
+    sets->setFocus();
+    sets->selectAll();
+    QTest::sendKeyEvent(QTest::Click, sets, Qt::Key_unknown, QStringLiteral("\u0663"),
+                        Qt::NoModifier);
+    QCOMPARE(sets->text(), QStringLiteral("10"));
+    sets->selectAll();
+    QTest::keyClicks(sets, QStringLiteral("3"));
+    QCOMPARE(sets->text(), QStringLiteral("3"));
+    QCOMPARE(sets->value(), 3);
 }
 
 QTEST_MAIN(TstForm1)

@@ -265,6 +265,9 @@ void TstKeyboard::spaceAndEnterTurnTheRingCardAsALeftReleaseDoes()
 
 void TstKeyboard::keysDuringTheRealPauseWaitForItsEnd()
 {
+    // The timers' context: it dies with the function, and the timers with it, however the
+    // function ends.
+    const QObject scope;
     delete FPauses; // the real pause
     FPauses = nullptr;
     Deal(0, 2); // 4 cards: a pause of 400 ms
@@ -274,11 +277,11 @@ void TstKeyboard::keysDuringTheRealPauseWaitForItsEnd()
     const int miss = partner == 1 ? 2 : 1;
     FocusTable();
     bool heldDuringPause = false;
-    QTimer::singleShot(100, this, [&] {
+    QTimer::singleShot(100, &scope, [&] {
         MonkeyInput::QueueKey(FForm, Qt::Key_Right);
         MonkeyInput::QueueKey(FForm, Qt::Key_Space, QStringLiteral(" "));
     });
-    QTimer::singleShot(250, this, [&] {
+    QTimer::singleShot(250, &scope, [&] {
         heldDuringPause = Ring() == miss && FDriver->Card(miss + 1)->ShowDeck();
     });
     QElapsedTimer clock;
@@ -377,7 +380,7 @@ void TstKeyboard::gameOverBoxIsReadAndClosesWithTheKey()
     QTimer poll;
     poll.setInterval(5);
     connect(&poll, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QMessageBox *box = OpenMessageBox();
         if (!box || !box->isVisible() || !shownText.isEmpty())
             return;
         shownText = box->text();

@@ -321,7 +321,7 @@ private:
     QString Check(const Snapshot &before, bool dealt, bool changed)
     {
         const TGameState &s = FForm.GameState();
-        if (QApplication::activeModalWidget())
+        if (OpenMessageBox())
             return QStringLiteral("a modal window is left open");
         if (dealt && !changed)
             return QStringLiteral("a game in progress was lost with no new game or setting");

@@ -8,6 +8,23 @@
 
 Q_DECLARE_METATYPE(TCardSuit)
 
+namespace {
+// The labels on view too narrow for their text, with the width each has and needs. A wrapping
+// label keeps its width and wraps within it.
+QStringList CutOffLabels(const QWidget &form)
+{
+    QStringList cut;
+    for (const QLabel *label : form.findChildren<QLabel *>())
+        if (label->isVisibleTo(&form) && !label->wordWrap() &&
+            label->width() < label->sizeHint().width())
+            cut.append(QStringLiteral("%1 \"%2\": %3 px wide, needs %4")
+                           .arg(label->objectName(), label->text())
+                           .arg(label->width())
+                           .arg(label->sizeHint().width()));
+    return cut;
+}
+} // namespace
+
 class TstTurns : public QObject
 {
     Q_OBJECT
@@ -272,15 +289,21 @@ void TstTurns::twoPlayerGameNamesTheWinner()
     Deal(2, 0, 1, 10);
     const QList<QList<int>> sets = FDriver->Sets(true);
     QCOMPARE(sets.size(), 10);
+    QStringList cutAtGameOver{QStringLiteral("not seen")};
+    FAnswerer->BeforeClose = [&] {
+        cutAtGameOver = CutOffLabels(*FForm);
+    };
     for (int i = 0; i < firstSets; ++i)
         Turn(sets[i]);
     QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1 plays again"));
+    QVERIFY2(CutOffLabels(*FForm).isEmpty(), qPrintable(CutOffLabels(*FForm).join(u';')));
     // A miss hands the rest of the table to player 2.
     Turn({sets[firstSets][0], sets[firstSets + 1][0]});
     QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 2"));
     for (int i = firstSets; i < 10; ++i)
         Turn(sets[i]);
     QCOMPARE(FAnswerer->Texts, QStringList{QStringLiteral("Game over\n") + result});
+    QVERIFY2(cutAtGameOver.isEmpty(), qPrintable(cutAtGameOver.join(u';')));
     QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
     QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0"));
     QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("0"));
@@ -289,6 +312,9 @@ void TstTurns::twoPlayerGameNamesTheWinner()
 
 void TstTurns::realPauseKeepsPaintingAndHoldsInputUntilItEnds()
 {
+    // The timers' context: it dies with the function, and the timers with it, however the
+    // function ends.
+    const QObject scope;
     delete FPauses; // the real pause
     FPauses = nullptr;
     Deal(1, 0, 0, 2); // 4 cards: a pause of 400 ms
@@ -299,14 +325,14 @@ void TstTurns::realPauseKeepsPaintingAndHoldsInputUntilItEnds()
 
     bool facesShown = false;
     bool heldDuringPause = false;
-    QTimer::singleShot(100, this, [&] {
+    QTimer::singleShot(100, &scope, [&] {
         const QImage shot = FForm->screen()->grabWindow(FForm->winId()).toImage();
         facesShown = shot.copy(second->geometry()).convertToFormat(QImage::Format_RGB32) ==
                      CardPictures::Load(second->PictureName(), false);
         // A click that arrives through the window system while the pause runs.
         MonkeyInput::QueueClick(FForm, during->geometry().center());
     });
-    QTimer::singleShot(250, this, [&] { heldDuringPause = during->ShowDeck(); });
+    QTimer::singleShot(250, &scope, [&] { heldDuringPause = during->ShowDeck(); });
 
     QElapsedTimer clock;
     clock.start();
@@ -369,6 +395,7 @@ void TstTurns::playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome_data()
 // system: what the window shows at about 30 % and 80 % of the pause, and after it.
 void TstTurns::playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome()
 {
+    const QObject scope;
     QFETCH(int, cardsItem);
     QFETCH(bool, found);
     QFETCH(int, players);
@@ -386,7 +413,7 @@ void TstTurns::playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome()
 
     QStringList early{QStringLiteral("not seen")}, late{QStringLiteral("not seen")};
     QImage after;
-    QTimer::singleShot(0, FForm, [&] {
+    QTimer::singleShot(0, &scope, [&] {
         for (const TCard *card : std::as_const(cards))
             MonkeyInput::QueueClick(FForm, card->geometry().center());
     });
@@ -396,9 +423,9 @@ void TstTurns::playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome()
     connect(&watch, &QTimer::timeout, FForm, [&] {
         if (!sinceLastUp.isValid() && !cards.last()->ShowDeck()) {
             sinceLastUp.start();
-            QTimer::singleShot(pause * 3 / 10, FForm,
+            QTimer::singleShot(pause * 3 / 10, &scope,
                                [&] { early = NotShowing(Screen(FForm), cards); });
-            QTimer::singleShot(pause * 8 / 10, FForm,
+            QTimer::singleShot(pause * 8 / 10, &scope,
                                [&] { late = NotShowing(Screen(FForm), cards); });
         }
         if (sinceLastUp.isValid() && FForm->GameState().Guesses[1] == 1 &&

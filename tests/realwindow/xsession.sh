@@ -18,6 +18,14 @@ xs_start_server() {
     read -r -t 20 number <"$fifo" || xs_fail "Xvfb did not start: $(cat "$XS_DIR/xvfb.log")"
     export DISPLAY=":$number"
     trap xs_stop EXIT
+    # A session bus of the test's own, stopped with it: with none, libdbus autolaunches a bus for
+    # each start of the game (dbus-launch, on the X server) that outlives the test.
+    {
+        read -r -t 20 DBUS_SESSION_BUS_ADDRESS
+        read -r -t 20 XS_BUS
+    } < <(dbus-daemon --session --nofork --print-address=1 --print-pid=1 2>"$XS_DIR/dbus.log" &)
+    [ -n "${XS_BUS:-}" ] || xs_fail "no session bus: $(cat "$XS_DIR/dbus.log")"
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 xs_end() {
@@ -35,6 +43,7 @@ xs_end() {
 xs_stop() {
     xs_end "${XS_GAME:-}"
     xs_end "${XS_WM:-}"
+    xs_end "${XS_BUS:-}"
     xs_end "${XS_SERVER:-}"
     rm -rf "$XS_DIR"
     return 0
@@ -46,10 +55,38 @@ xs_start_game() {
     shift
     env -u QT_QPA_PLATFORM "$@" "$executable" >"$XS_DIR/game.log" 2>&1 &
     XS_GAME=$!
-    XS_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "Matchora  V2.0" 2>/dev/null |
-        head -n 1 || true)
-    [ -n "$XS_WINDOW" ] || xs_fail "no game window"
+    xs_wait_window
     sleep 0.5
+}
+
+# The game's processor time so far, in milliseconds.
+xs_game_cpu() {
+    awk -v tick="$(getconf CLK_TCK)" '{ print int(($14 + $15) * 1000 / tick) }' "/proc/$XS_GAME/stat"
+}
+
+# Waits for the game's window, for up to XS_START_SECONDS (40). A slow start that is alive gets
+# the time (a loaded machine, a sanitizer build); a game that dies fails at once with its last
+# words. At the deadline, the message tells a game still starting (no X window of its own yet)
+# from one whose windows exist but never showed.
+xs_wait_window() {
+    local started deadline took
+    started=$(xs_now)
+    deadline=$((started + ${XS_START_SECONDS:-40} * 1000))
+    XS_WINDOW=""
+    until XS_WINDOW=$(xdotool search --onlyvisible --name "Matchora  V2.0" 2>/dev/null | head -n 1) &&
+        [ -n "$XS_WINDOW" ]; do
+        kill -0 "$XS_GAME" 2>/dev/null ||
+            xs_fail "the game ended before its window showed: $(tail -n 5 "$XS_DIR/game.log")"
+        if [ "$(xs_now)" -ge "$deadline" ]; then
+            if xdotool search --pid "$XS_GAME" >/dev/null 2>&1; then
+                xs_fail "no game window: the game's X windows exist but none showed in ${XS_START_SECONDS:-40} s"
+            fi
+            xs_fail "no game window: the game is alive but still starting after ${XS_START_SECONDS:-40} s ($(xs_game_cpu) ms of processor time)"
+        fi
+        sleep 0.1
+    done
+    took=$(($(xs_now) - started))
+    [ "$took" -lt 5000 ] || echo "slow start: the game's window showed after $took ms ($(xs_game_cpu) ms of processor time)"
 }
 
 # Prints X Y WIDTH HEIGHT of the game window's client area on the screen. xwininfo, because
@@ -134,22 +171,10 @@ xs_count() {
     echo "${#letters}"
 }
 
-# Like xs_start_game, but fails at once, with the game's last words, if it dies before its
-# window shows.
+# The same as xs_start_game, which also fails at once, with the game's last words, if it dies
+# before its window shows.
 xs_start_live_game() {
-    local executable=$1 attempt
-    shift
-    env -u QT_QPA_PLATFORM "$@" "$executable" >"$XS_DIR/game.log" 2>&1 &
-    XS_GAME=$!
-    XS_WINDOW=""
-    for attempt in $(seq 100); do
-        XS_WINDOW=$(xdotool search --onlyvisible --name "Matchora  V2.0" 2>/dev/null | head -n 1 || true)
-        [ -n "$XS_WINDOW" ] && break
-        xs_alive
-        sleep 0.2
-    done
-    [ -n "$XS_WINDOW" ] || xs_fail "no game window"
-    sleep 0.5
+    xs_start_game "$@"
 }
 
 # Milliseconds of a monotonic-enough clock, for deadlines and for timing what was seen.
