@@ -12,7 +12,9 @@ xs_start_server() {
     XS_DIR=$(mktemp -d)
     fifo="$XS_DIR/display"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$XS_DIR/xvfb.log" &
+    # -noreset: otherwise the server resets whenever its last client leaves, and a client that
+    # connects meanwhile (openbox, the game) is refused.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" 2>"$XS_DIR/xvfb.log" &
     XS_SERVER=$!
     local number
     read -r -t 20 number <"$fifo" || xs_fail "Xvfb did not start: $(cat "$XS_DIR/xvfb.log")"
