@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 class TCard;
+class TOptionsMenu;
 class TRadioGroup;
 class TSpinEdit;
 class TStaticText;
@@ -68,6 +69,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A right-click on the table or the window's background opens the options menu.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // What a pause holds back until its turn has finished; a new cards-per-set choice includes
@@ -119,4 +122,5 @@ private:
     THeldDeal FHeldDeal = THeldDeal::None;
     QList<QPointer<TCard>> FHeldReleases;
     TTableFocus *FTableFocus = nullptr;
+    TOptionsMenu *FOptions = nullptr;
 };
