@@ -19,7 +19,8 @@ const QString BestGroup = QStringLiteral("Best/");
 
 QString KindKey(const TGameKind &kind)
 {
-    return BestGroup + (kind.CardsPerSet == 2 ? QStringLiteral("Pairs") : QStringLiteral("Triplets")) +
+    return BestGroup +
+           (kind.CardsPerSet == 2 ? QStringLiteral("Pairs") : QStringLiteral("Triplets")) +
            (kind.ValuesOnly ? QStringLiteral("-ValuesOnly-") : QStringLiteral("-ValuesAndSuits-")) +
            QString::number(kind.Sets);
 }
@@ -48,9 +49,9 @@ QString MatchText(bool valuesOnly)
 
 QString TGameKind::Description() const
 {
-    const QString sets = CardsPerSet == 2 ? (Sets == 1 ? QStringLiteral("pair") : QStringLiteral("pairs"))
-                                          : (Sets == 1 ? QStringLiteral("triplet")
-                                                       : QStringLiteral("triplets"));
+    const QString sets = CardsPerSet == 2
+                             ? (Sets == 1 ? QStringLiteral("pair") : QStringLiteral("pairs"))
+                             : (Sets == 1 ? QStringLiteral("triplet") : QStringLiteral("triplets"));
     return QStringLiteral("%1 %2, %3").arg(Sets).arg(sets, MatchText(ValuesOnly));
 }
 
@@ -122,12 +123,11 @@ QDialog *TBestResults::MakeDialog(const QString &note, QWidget *parent) const
     table->setTabKeyNavigation(false);
     int row = 0;
     for (const auto &[kind, result] : FResults) {
-        const QString cells[] = {kind.CardsPerSet == 2 ? QStringLiteral("Pairs")
-                                                       : QStringLiteral("Triplets"),
-                                 kind.ValuesOnly ? QStringLiteral("Values only")
-                                                 : QStringLiteral("Values and suits"),
-                                 QString::number(kind.Sets), QString::number(result.Guesses),
-                                 QLocale().toString(result.Date, QLocale::ShortFormat)};
+        const QString cells[] = {
+            kind.CardsPerSet == 2 ? QStringLiteral("Pairs") : QStringLiteral("Triplets"),
+            kind.ValuesOnly ? QStringLiteral("Values only") : QStringLiteral("Values and suits"),
+            QString::number(kind.Sets), QString::number(result.Guesses),
+            QLocale().toString(result.Date, QLocale::ShortFormat)};
         for (int column = 0; column < 5; ++column)
             table->setItem(row, column, new QTableWidgetItem(cells[column]));
         ++row;

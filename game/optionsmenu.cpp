@@ -102,8 +102,8 @@ std::optional<TChoices> ChoicesFromStored(const QVariantMap &values)
     const int view = ViewIndex(values.value(QStringLiteral("View")).toString());
     if (!version || !players || !cards || match < 0 || back < 0 || view < 0)
         return std::nullopt;
-    const auto sets = Number(values.value(QStringLiteral("Sets")), 1,
-                             *cards == 2 ? MaxPairs : MaxTriplets);
+    const auto sets =
+        Number(values.value(QStringLiteral("Sets")), 1, *cards == 2 ? MaxPairs : MaxTriplets);
     if (!sets)
         return std::nullopt;
     return TChoices{*players, *cards, match, *sets, back, view};
@@ -132,9 +132,8 @@ void TOptionsMenu::BuildMenu()
     FBacks = new QActionGroup(this);
     for (int i = 0; i < BackCount; ++i) {
         const auto back = static_cast<TDecks>(i);
-        QAction *action = backs->addAction(
-            QIcon(QPixmap::fromImage(CardPictures::Back(back, 1.0))),
-            QString::fromLatin1(BackTitles[i]));
+        QAction *action = backs->addAction(QIcon(QPixmap::fromImage(CardPictures::Back(back, 1.0))),
+                                           QString::fromLatin1(BackTitles[i]));
         action->setCheckable(true);
         action->setChecked(i == 0);
         action->setData(i);
@@ -160,7 +159,8 @@ void TOptionsMenu::BuildMenu()
             &TOptionsMenu::ShowBestResults);
 
     // Shortcuts, not key handlers, so that the keys open this menu wherever the focus is.
-    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
         connect(new QShortcut(keys, FWindow), &QShortcut::activated, this,
                 &TOptionsMenu::PopupAtFocus);
 }
@@ -251,15 +251,16 @@ QVariantMap TOptionsMenu::Stored() const
     // The box may still hold more sets than the new cards per set allow until the deal clamps it.
     const int sets = std::clamp(Control<TSpinEdit>(FWindow, "PairsEdt")->value(), 1,
                                 cards == 2 ? MaxPairs : MaxTriplets);
-    return {{QStringLiteral("Version"), StoredVersion},
-            {QStringLiteral("Players"), Control<TRadioGroup>(FWindow, "PlayerGrp")->ItemIndex() + 1},
-            {QStringLiteral("CardsPerSet"), cards},
-            {QStringLiteral("MatchType"),
-             QLatin1String(MatchNames[Control<TRadioGroup>(FWindow, "MatchTypeGrp")->ItemIndex()])},
-            {QStringLiteral("Sets"), sets},
-            {QStringLiteral("Back"), CardPictures::BackName(Back())},
-            {QStringLiteral("View"),
-             QLatin1String(Views[FViews->actions().indexOf(FViews->checkedAction())].Title)}};
+    return {
+        {QStringLiteral("Version"), StoredVersion},
+        {QStringLiteral("Players"), Control<TRadioGroup>(FWindow, "PlayerGrp")->ItemIndex() + 1},
+        {QStringLiteral("CardsPerSet"), cards},
+        {QStringLiteral("MatchType"),
+         QLatin1String(MatchNames[Control<TRadioGroup>(FWindow, "MatchTypeGrp")->ItemIndex()])},
+        {QStringLiteral("Sets"), sets},
+        {QStringLiteral("Back"), CardPictures::BackName(Back())},
+        {QStringLiteral("View"),
+         QLatin1String(Views[FViews->actions().indexOf(FViews->checkedAction())].Title)}};
 }
 
 void TOptionsMenu::Write(const QVariantMap &values, bool replace)
