@@ -76,6 +76,7 @@ private Q_SLOTS:
 
     void untouchedOptionsKeepTodaysMessageAndWriteNothing();
     void bestResultsAreKeptPerKindForOnePlayerOnly();
+    void turningKeepOffAsksThenRemovesWhatWasKept();
     void realPauseFollowsTheViewLength_data();
     void realPauseFollowsTheViewLength();
     void twoProgramsWritingAtOnceLeaveAWholeFile();
@@ -190,6 +191,38 @@ void TstOptions::bestResultsAreKeptPerKindForOnePlayerOnly()
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("3"));
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("3"));
     QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Fewest guesses"));
+}
+
+void TstOptions::turningKeepOffAsksThenRemovesWhatWasKept()
+{
+    QAction *keep = Action("Keep my settings and best results");
+    keep->trigger();
+    Deal(1, 2);
+    PlayPerfectly();
+    const QString path = Platform::KeptSettingsPath();
+    QVERIFY(QFileInfo::exists(path));
+    // The question is opened, not run: answer it as it stands.
+    const auto answer = [this](QMessageBox::StandardButton button) {
+        auto *box = FForm->findChild<QMessageBox *>();
+        QVERIFY(box && box->isVisible());
+        QVERIFY2(box->text().contains(QStringLiteral("best results")), qPrintable(box->text()));
+        box->button(button)->click();
+        QTRY_VERIFY(!FForm->findChild<QMessageBox *>());
+    };
+    keep->trigger();
+    answer(QMessageBox::No);
+    QVERIFY(FOptions->Keep());
+    QVERIFY(QFileInfo::exists(path));
+    keep->trigger();
+    answer(QMessageBox::Yes);
+    QVERIFY(!FOptions->Keep());
+    QCOMPARE(Everything(FHome->path()), QStringList{QStringLiteral("config")});
+    // Kept again, the best results start afresh.
+    keep->trigger();
+    PlayPerfectly(1);
+    QCOMPARE(FAnswerer->Texts.last(),
+             QStringLiteral("Game over\nYou found all card sets in 3 Guesses!\nA new best for 2 "
+                            "pairs, values and suits"));
 }
 
 void TstOptions::realPauseFollowsTheViewLength_data()
