@@ -10,8 +10,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int MaxPairs = 20;
-constexpr int MaxTriplets = 13;
 // Far more than any game takes, and small enough to rule out a garbled number.
 constexpr int MaxGuesses = 100000;
 
@@ -36,7 +34,7 @@ std::optional<TGameKind> KindFromKey(const QString &name)
     kind.CardsPerSet = match.captured(1) == QStringLiteral("Pairs") ? 2 : 3;
     kind.ValuesOnly = match.captured(2) == QStringLiteral("ValuesOnly");
     kind.Sets = match.captured(3).toInt();
-    if (kind.Sets > (kind.CardsPerSet == 2 ? MaxPairs : MaxTriplets))
+    if (kind.Sets > TGameKind::MaxSets(kind.CardsPerSet))
         return std::nullopt;
     return kind;
 }

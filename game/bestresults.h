@@ -17,6 +17,8 @@ struct TGameKind
     bool ValuesOnly = false;
     int Sets = 10;
     auto operator<=>(const TGameKind &) const = default;
+    // The most sets the window deals of pairs or of triplets.
+    static constexpr int MaxSets(int cardsPerSet) { return cardsPerSet == 2 ? 20 : 13; }
     // "10 pairs, values and suits"
     QString Description() const;
 };

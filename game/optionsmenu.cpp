@@ -21,8 +21,6 @@
 Q_LOGGING_CATEGORY(lcSettings, "matchora.settings")
 
 namespace {
-constexpr int MaxPairs = 20;
-constexpr int MaxTriplets = 13;
 constexpr int StoredVersion = 1;
 
 const char *const BackTitles[BackCount] = {"Standard 1", "Standard 2", "Fishes 1", "Fishes 2",
@@ -102,8 +100,7 @@ std::optional<TChoices> ChoicesFromStored(const QVariantMap &values)
     const int view = ViewIndex(values.value(QStringLiteral("View")).toString());
     if (!version || !players || !cards || match < 0 || back < 0 || view < 0)
         return std::nullopt;
-    const auto sets =
-        Number(values.value(QStringLiteral("Sets")), 1, *cards == 2 ? MaxPairs : MaxTriplets);
+    const auto sets = Number(values.value(QStringLiteral("Sets")), 1, TGameKind::MaxSets(*cards));
     if (!sets)
         return std::nullopt;
     return TChoices{*players, *cards, match, *sets, back, view};
@@ -249,8 +246,8 @@ QVariantMap TOptionsMenu::Stored() const
 {
     const int cards = Control<TRadioGroup>(FWindow, "CardsGrp")->ItemIndex() + 2;
     // The box may still hold more sets than the new cards per set allow until the deal clamps it.
-    const int sets = std::clamp(Control<TSpinEdit>(FWindow, "PairsEdt")->value(), 1,
-                                cards == 2 ? MaxPairs : MaxTriplets);
+    const int sets =
+        std::clamp(Control<TSpinEdit>(FWindow, "PairsEdt")->value(), 1, TGameKind::MaxSets(cards));
     return {
         {QStringLiteral("Version"), StoredVersion},
         {QStringLiteral("Players"), Control<TRadioGroup>(FWindow, "PlayerGrp")->ItemIndex() + 1},
