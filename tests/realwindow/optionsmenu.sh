@@ -44,7 +44,9 @@ check_pause() {
     local want=$1 back=$2 during=${3:-} took
     took=$(timed_turn "$back" "$during")
     echo "pause of $want ms measured as $took ms"
-    [ "$took" -ge "$want" ] && [ "$took" -le $((want + 900)) ] ||
+    # From the click to a screenshot that shows the end: never shorter, and on a busy machine
+    # late by up to half, still short of the next length (double).
+    [ "$took" -ge "$want" ] && [ "$took" -le $((want * 3 / 2)) ] ||
         xs_fail "the pause took $took ms, not $want ms"
 }
 new_deal() {
