@@ -77,6 +77,7 @@ private Q_SLOTS:
     void untouchedOptionsKeepTodaysMessageAndWriteNothing();
     void bestResultsAreKeptPerKindForOnePlayerOnly();
     void turningKeepOffAsksThenRemovesWhatWasKept();
+    void everyKeptSettingComesBackInTheNextWindow();
     void realPauseFollowsTheViewLength_data();
     void realPauseFollowsTheViewLength();
     void twoProgramsWritingAtOnceLeaveAWholeFile();
@@ -223,6 +224,35 @@ void TstOptions::turningKeepOffAsksThenRemovesWhatWasKept()
     QCOMPARE(FAnswerer->Texts.last(),
              QStringLiteral("Game over\nYou found all card sets in 3 Guesses!\nA new best for 2 "
                             "pairs, values and suits"));
+}
+
+void TstOptions::everyKeptSettingComesBackInTheNextWindow()
+{
+    Action("Keep my settings and best results")->trigger();
+    FDriver->Choose("PlayerGrp", 1);
+    FDriver->Choose("CardsGrp", 1);
+    FDriver->Choose("MatchTypeGrp", 1);
+    FDriver->Sets()->setValue(7);
+    Action("Castle")->trigger();
+    Action("Longer")->trigger();
+    delete std::exchange(FDriver, nullptr);
+    delete std::exchange(FForm, nullptr);
+
+    TForm1 next;
+    FormDriver driver(next);
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QCOMPARE(driver.Control<TRadioGroup>("PlayerGrp")->ItemIndex(), 1);
+    QCOMPARE(driver.Control<TRadioGroup>("CardsGrp")->ItemIndex(), 1);
+    QCOMPARE(driver.Control<TRadioGroup>("MatchTypeGrp")->ItemIndex(), 1);
+    const TGameState &s = next.GameState();
+    QCOMPARE(s.PlayerCount, 2);
+    QCOMPARE(s.CardsPerSet, 3);
+    QCOMPARE(s.CardCount, 21);
+    for (const TCard *card : driver.Table())
+        QCOMPARE(card->DeckType(), TDecks::Castle);
+    QCOMPARE(next.PauseMilliseconds(), 21 * 100 * 2);
+    QVERIFY(next.findChild<TOptionsMenu *>()->Keep());
 }
 
 void TstOptions::realPauseFollowsTheViewLength_data()

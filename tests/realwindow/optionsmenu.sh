@@ -90,11 +90,15 @@ xs_poll 5 check_after || xs_fail "after the turn: $(describe_slots 0 1)"
 new_deal FISHES1 20
 echo "the next deal shows Fishes 1 too"
 
-# The view lengths, at 20 cards; the menu asked for in the longest pause opens only after it.
+# The view lengths, at 20 cards; the menu asked for in a pause (Shift+F10, the Menu key, and a
+# right-click after the restart) opens only after it.
 check_pause 2000 FISHES1
 new_deal FISHES1 20
 menu_keys 2 Right Down Return
-check_pause 4000 FISHES1
+press_shift_f10() { xdotool key shift+F10; }
+check_pause 4000 FISHES1 press_shift_f10
+xs_poll 5 menu_shown || xs_fail "the Shift+F10 pressed during the pause never opened the menu"
+close_menu
 new_deal FISHES1 20
 menu_keys 2 Right Down Down Return
 press_menu_key() { xdotool key Menu; }
