@@ -329,7 +329,10 @@ void TOptionsMenu::GameOver(const TGameState &state)
     const TBestResult result{state.Guesses[1], QDate::currentDate()};
     if (!FBest.Offer(kind, result))
         return;
-    Write(TBestResults::Stored(kind, result));
+    // With the settings, so that the file stays whole even if another game removed it.
+    QVariantMap values = Stored();
+    values.insert(TBestResults::Stored(kind, result));
+    Write(values);
     FNewBestLine = QStringLiteral("A new best for ") + kind.Description();
 }
 
