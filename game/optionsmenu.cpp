@@ -330,9 +330,9 @@ void TOptionsMenu::GameOver(const TGameState &state)
     if (!FBest.Offer(kind, result))
         return;
     // With the settings, so that the file stays whole even if another game removed it.
-    QVariantMap values = Stored();
-    values.insert(TBestResults::Stored(kind, result));
-    Write(values);
+    QVariantMap written = Stored();
+    written.insert(TBestResults::Stored(kind, result));
+    Write(written);
     FNewBestLine = QStringLiteral("A new best for ") + kind.Description();
 }
 
