@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Opens the game's options menu with the Menu key and reads and works it through AT-SPI, as a
-screen reader does: the entries by name and role, the backs with the current one checked, a back
-chosen through its action, and the best results read as a table."""
+screen reader does: the entries by name and role, Keep checked by the kept file, the backs with
+the current one checked, a back chosen through its action, and the kept best result read as a
+table."""
 import subprocess
 import sys
 import time
@@ -93,8 +94,8 @@ pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing
 menu = open_menu(app)
 print("menu: %s" % [(c.name, c.getRoleName()) for c in children(menu)], flush=True)
 keep = entry(menu, ENTRIES[2])
-if "checked" in states(keep):
-    fail("Keep reads as checked: %s" % states(keep))
+if "checked" not in states(keep):
+    fail("Keep, which the kept file turns on, reads as %s" % states(keep))
 
 backs_item = entry(menu, ENTRIES[0])
 backs = until(5, lambda: next((c for c in children(backs_item) if c.getRole() in MENU_ROLES), None),
@@ -136,5 +137,8 @@ cells = table.queryTable()
 headers = [cells.getColumnDescription(i) for i in range(cells.nColumns)]
 if headers != ["Cards per set", "Match type", "Number of sets", "Fewest guesses", "Date"]:
     fail("the table's columns read %s" % headers)
-print("best results: a table named %r with columns %s and %d rows"
-      % (table.name, headers, cells.nRows), flush=True)
+row = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)] if cells.nRows else []
+if cells.nRows != 1 or row[:4] != ["Pairs", "Values and suits", "10", "14"] or not row[4]:
+    fail("the table's %d rows begin %s, not the kept best result" % (cells.nRows, row))
+print("best results: a table named %r with columns %s and the row %s"
+      % (table.name, headers, row), flush=True)

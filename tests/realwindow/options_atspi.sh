@@ -31,6 +31,22 @@ for attempt in $(seq 100); do
     sleep 0.1
 done
 
+# Kept settings with one best result, for the table to read.
+mkdir -p "$XDG_CONFIG_HOME/matchora"
+cat >"$XDG_CONFIG_HOME/matchora/settings.conf" <<'EOT'
+[General]
+Version=1
+Players=1
+CardsPerSet=2
+MatchType=ValuesAndSuits
+Sets=10
+Back=STD1
+View=Normal
+
+[Best]
+Pairs-ValuesAndSuits-10\Guesses=14
+Pairs-ValuesAndSuits-10\Date=2026-12-20
+EOT
 xs_start_live_game "$executable" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 xs_focus "$XS_WINDOW"
 /usr/bin/python3 "$here/options_atspi.py" || xs_fail "the menu through AT-SPI (game: $(tail -n 5 "$XS_DIR/game.log"))"
