@@ -75,7 +75,7 @@ xs_alive
 case $case in
 readonly | notafolder | folderfile)
     [ "$(warnings)" -eq $((read_warnings + 1)) ] ||
-        xs_fail "$(warnings) warnings after three writes, not $((read_warnings + 1)): $(cat "$XS_DIR/game.log")"
+        xs_fail "$(warnings) warnings after the writes, not $((read_warnings + 1)): $(cat "$XS_DIR/game.log")"
     [ "$(find "$XS_DIR/home" -type f -exec md5sum {} + | sort)" = "$before" ] || xs_fail "the files changed"
     ;;
 *)
