@@ -129,14 +129,20 @@ void TOptionsMenu::BuildMenu()
     FBacks = new QActionGroup(this);
     for (int i = 0; i < BackCount; ++i) {
         const auto back = static_cast<TDecks>(i);
-        QAction *action = backs->addAction(QIcon(QPixmap::fromImage(CardPictures::Back(back, 1.0))),
-                                           QString::fromLatin1(BackTitles[i]));
+        QAction *action = backs->addAction(QString::fromLatin1(BackTitles[i]));
         action->setCheckable(true);
         action->setChecked(i == 0);
         action->setData(i);
         FBacks->addAction(action);
         connect(action, &QAction::triggered, this, [this, back] { ChooseBack(back); });
     }
+    // The pictures are decoded when the backs are first shown, not at start-up.
+    connect(backs, &QMenu::aboutToShow, this, [this] {
+        for (QAction *action : FBacks->actions())
+            if (action->icon().isNull())
+                action->setIcon(QPixmap::fromImage(
+                    CardPictures::Back(static_cast<TDecks>(action->data().toInt()), 1.0)));
+    });
 
     QMenu *views = FMenu->addMenu(QStringLiteral("Cards stay on view"));
     FViews = new QActionGroup(this);
