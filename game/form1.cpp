@@ -5,6 +5,7 @@
 #include "cards/card.h"
 #include "cards/tablegrid.h"
 #include "game/form1accessible.h"
+#include "game/optionsmenu.h"
 #include "game/tablefocus.h"
 #include "platform/centring.h"
 #include "platform/fixedsizewindow.h"
@@ -17,6 +18,7 @@
 #include "platform/urlopener.h"
 
 #include <algorithm>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -130,6 +132,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
     setFont(ArialFont(16));
     CreateControls();
+    FOptions = new TOptionsMenu(this);
     TForm1Accessible::Install();
     FTableFocus = new TTableFocus(this, MatchTypeGrp);
 }
@@ -206,6 +209,11 @@ void TForm1::showEvent(QShowEvent *event)
         FormActivate();
         ConnectControls();
     }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    FOptions->Popup(event->globalPos());
 }
 
 void TForm1::FormActivate()
@@ -314,6 +322,7 @@ void TForm1::BuildSets(int sets)
 
 void TForm1::AdoptCard(TCard *card)
 {
+    card->SetDeckType(FOptions->Back());
     connect(card, &TCard::OnMouseUp, this, &TForm1::CardMouseUp);
     FTableFocus->Watch(card);
 }
@@ -335,7 +344,7 @@ void TForm1::StaticText1Click()
 
 int TForm1::PauseMilliseconds() const
 {
-    return FGameState.CardCount * PausePerCard;
+    return FGameState.CardCount * PausePerCard * FOptions->ViewFactor();
 }
 
 void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint)
@@ -437,12 +446,14 @@ QString TForm1::GameOverText() const
         result = QStringLiteral("Winner is Player 1");
     else
         result = QStringLiteral("Tie score - no winner!");
-    return QStringLiteral("Game over\n") + result;
+    const QString best = FOptions->NewBestLine();
+    return QStringLiteral("Game over\n") + result + (best.isEmpty() ? QString() : u'\n' + best);
 }
 
 void TForm1::ShowGameOver()
 {
     WriteScore(FGameState.CurrentPlayer);
+    FOptions->GameOver(FGameState);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Matchora"), GameOverText(),
                     QMessageBox::Ok, this);
     // A dialog is a window of its own and inherits no font from the game's.

@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 class TCard;
+class TOptionsMenu;
 class TRadioGroup;
 class TSpinEdit;
 class TStaticText;
@@ -69,6 +70,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A right-click on the table or the window's background opens the options menu.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void CreateControls();
@@ -117,4 +120,5 @@ private:
     // The card whose release is being handled, if any: it outlives its own event.
     TCard *FReleasing = nullptr;
     TTableFocus *FTableFocus = nullptr;
+    TOptionsMenu *FOptions = nullptr;
 };

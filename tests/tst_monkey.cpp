@@ -227,12 +227,18 @@ private:
         const char *name = button == Qt::LeftButton    ? "left"
                            : button == Qt::RightButton ? "right"
                                                        : "middle";
-        return QStringLiteral("%1 release on card %2 (%3) at %4,%5")
+        // A right-click opens the options menu, which the player closes again: its entries
+        // are not this player's business.
+        QWidget *menu = QApplication::activePopupWidget();
+        if (menu)
+            menu->close();
+        return QStringLiteral("%1 release on card %2 (%3) at %4,%5%6")
             .arg(QLatin1String(name))
             .arg(index)
             .arg(QLatin1String(state))
             .arg(at.x())
-            .arg(at.y());
+            .arg(at.y())
+            .arg(menu ? QStringLiteral(", menu closed") : QString());
     }
 
     QString WorkSpinBox()

@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Opens the game's options menu with the Menu key and reads and works it through AT-SPI, as a
+screen reader does: the entries by name and role, Keep checked by the kept file, the backs with
+the current one checked, a back chosen through its action, and the kept best result read as a
+table."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+ENTRIES = ["Card back", "Cards stay on view", "Keep my settings and best results",
+           "Best results\u2026"]
+BACKS = ["Standard 1", "Standard 2", "Fishes 1", "Fishes 2", "Beach", "Leaves 1", "Leaves 2",
+         "Robot", "Roses", "Shell", "Castle", "Hand"]
+MENU_ROLES = {pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU}
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def until(seconds, probe, what):
+    deadline = time.monotonic() + seconds
+    while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        answer = probe()
+        if answer:
+            return answer
+        if time.monotonic() > deadline:
+            fail("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def game():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "matchora":
+            return app
+    return None
+
+
+def states(accessible):
+    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+
+def children(accessible):
+    return [c for c in accessible if c is not None]
+
+
+shown = []  # the popup menus heard showing, latest last
+
+
+def on_showing(event):
+    if event.detail1 and event.source.getRole() in MENU_ROLES:
+        shown.append(event.source)
+
+
+def shown_menu(app):
+    """The options menu while it is on the screen. A popup is no child of the application: a
+    screen reader learns of it from its events, as this does."""
+    for menu in reversed(shown):
+        try:
+            if menu.name == "Options" and "showing" in states(menu):
+                return menu
+        except Exception:  # gone
+            pass
+    return None
+
+
+def entry(menu, name):
+    return next((c for c in children(menu) if c.name == name), None)
+
+
+def act(accessible):
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if not names:
+        fail("%s offers no action" % accessible.name)
+    action.doAction(0)
+
+
+def open_menu(app):
+    shown.clear()
+    subprocess.run(["xdotool", "key", "Menu"], check=True)
+    return until(10, lambda: shown_menu(app), "the options menu after the Menu key")
+
+
+app = until(20, game, "the game on the accessibility bus")
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+menu = open_menu(app)
+print("menu: %s" % [(c.name, c.getRoleName()) for c in children(menu)], flush=True)
+keep = entry(menu, ENTRIES[2])
+if "checked" not in states(keep):
+    fail("Keep, which the kept file turns on, reads as %s" % states(keep))
+
+backs_item = entry(menu, ENTRIES[0])
+backs = until(5, lambda: next((c for c in children(backs_item) if c.getRole() in MENU_ROLES), None),
+              "the backs' menu under Card back")
+names = [c.name for c in children(backs)]
+if names != BACKS:
+    fail("the backs read %s" % names)
+checked = [c.name for c in children(backs) if "checked" in states(c)]
+if checked != ["Standard 1"]:
+    fail("checked backs: %s" % checked)
+print("backs: %s, checked %s" % (names, checked), flush=True)
+
+act(next(c for c in children(backs) if c.name == "Fishes 2"))
+# The action triggers the entry and leaves the menu open, as Qt's menus do; Escape closes it.
+for _ in range(2):
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+until(5, lambda: not shown_menu(app), "the menu to close after Escape")
+menu = open_menu(app)
+backs = next(c for c in children(entry(menu, ENTRIES[0])) if c.getRole() in MENU_ROLES)
+checked = [c.name for c in children(backs) if "checked" in states(c)]
+if checked != ["Fishes 2"]:
+    fail("after choosing Fishes 2 through its action, checked: %s" % checked)
+print("Fishes 2 chosen through AT-SPI, and checked", flush=True)
+
+act(entry(menu, ENTRIES[3]))
+
+
+def results_table():
+    for window in children(app):
+        if window.name == "Best results":
+            for c in children(window):
+                if c.getRole() == pyatspi.ROLE_TABLE:
+                    return c
+    return None
+
+
+table = until(10, results_table, "the best results' table")
+cells = table.queryTable()
+headers = [cells.getColumnDescription(i) for i in range(cells.nColumns)]
+if headers != ["Cards per set", "Match type", "Number of sets", "Fewest guesses", "Date"]:
+    fail("the table's columns read %s" % headers)
+row = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)] if cells.nRows else []
+if cells.nRows != 1 or row[:4] != ["Pairs", "Values and suits", "10", "14"] or not row[4]:
+    fail("the table's %d rows begin %s, not the kept best result" % (cells.nRows, row))
+print("best results: a table named %r with columns %s and the row %s"
+      % (table.name, headers, row), flush=True)

@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: MIT
+// The options menu's results and storage on the offscreen platform: best results, what the
+// game-over message says, the real pause's length at each view length, and two programs
+// writing the kept file at once.
+#include "game/optionsmenu.h"
+#include "platform/keptsettings.h"
+#include "platform/random.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QProcess>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+QAction *FindAction(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu())
+            if (QAction *inner = FindAction(action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
+// Every file and folder below a folder, as paths relative to it.
+QStringList Everything(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(QDir(folder).relativeFilePath(it.next()));
+    return found;
+}
+
+// A second program for the writing race: keeps settings and writes them over and over, with
+// one best result of its own.
+int RunWriter(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    TForm1 form;
+    form.show();
+    auto *options = form.findChild<TOptionsMenu *>();
+    // The other program may have turned it on already.
+    if (!options->Keep())
+        FindAction(options->Menu(), QStringLiteral("Keep my settings and best results"))->trigger();
+    const int sets = QString::fromLocal8Bit(argv[2]).toInt();
+    TGameState game;
+    game.PlayerCount = 1;
+    game.CardsPerSet = 2;
+    game.CardCount = 2 * sets;
+    game.Guesses[1] = sets + 1;
+    options->GameOver(game);
+    const QStringList backs = {QStringLiteral("Robot"), QStringLiteral("Shell"),
+                               QStringLiteral("Hand")};
+    for (int i = 0; i < 150; ++i)
+        FindAction(options->Menu(), backs[i % backs.size()])->trigger();
+    return options->NewBestLine().isEmpty() ? 1 : 0;
+}
+} // namespace
+
+class TstOptions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void untouchedOptionsKeepTodaysMessageAndWriteNothing();
+    void bestResultsAreKeptPerKindForOnePlayerOnly();
+    void turningKeepOffAsksThenRemovesWhatWasKept();
+    void everyKeptSettingComesBackInTheNextWindow();
+    void realPauseFollowsTheViewLength_data();
+    void realPauseFollowsTheViewLength();
+    void twoProgramsWritingAtOnceLeaveAWholeFile();
+
+private:
+    void Deal(int players, int sets);
+    void PlayPerfectly(int misses = 0);
+    QAction *Action(const char *text) const
+    {
+        return FindAction(FOptions->Menu(), QString::fromUtf8(text));
+    }
+
+    QTemporaryDir *FHome = nullptr;
+    PauseRecorder *FPauses = nullptr;
+    MessageBoxAnswerer *FAnswerer = nullptr;
+    TForm1 *FForm = nullptr;
+    FormDriver *FDriver = nullptr;
+    TOptionsMenu *FOptions = nullptr;
+};
+
+void TstOptions::init()
+{
+    FHome = new QTemporaryDir;
+    qputenv("XDG_CONFIG_HOME", FHome->filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", FHome->filePath(QStringLiteral("data")).toLocal8Bit());
+    FPauses = new PauseRecorder;
+    FAnswerer = new MessageBoxAnswerer;
+    FForm = new TForm1;
+    FDriver = new FormDriver(*FForm);
+    FOptions = FForm->findChild<TOptionsMenu *>();
+    QVERIFY(FOptions);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+}
+
+void TstOptions::cleanup()
+{
+    delete FDriver;
+    delete FForm;
+    delete FAnswerer;
+    delete FPauses;
+    delete FHome;
+}
+
+void TstOptions::Deal(int players, int sets)
+{
+    FDriver->Choose("PlayerGrp", players - 1);
+    FDriver->Sets()->setValue(sets);
+    Platform::SeedRandom(77);
+    FDriver->NewGame();
+}
+
+void TstOptions::PlayPerfectly(int misses)
+{
+    const QList<QList<int>> sets = FDriver->Sets(false);
+    for (int i = 0; i < misses; ++i)
+        for (int index : {sets[0][0], sets[1][0]})
+            FDriver->Release(FDriver->Card(index));
+    for (const QList<int> &set : sets)
+        for (int index : set)
+            FDriver->Release(FDriver->Card(index));
+}
+
+void TstOptions::untouchedOptionsKeepTodaysMessageAndWriteNothing()
+{
+    Deal(1, 3);
+    PlayPerfectly();
+    Deal(2, 3);
+    PlayPerfectly();
+    QCOMPARE(FAnswerer->Texts,
+             (QStringList{QStringLiteral("Game over\nYou found all card sets in 3 Guesses!"),
+                          QStringLiteral("Game over\nWinner is Player 1")}));
+    QCOMPARE(Everything(FHome->path()), QStringList());
+}
+
+void TstOptions::bestResultsAreKeptPerKindForOnePlayerOnly()
+{
+    Action("Keep my settings and best results")->trigger();
+    Deal(1, 3);
+    PlayPerfectly(1);
+    PlayPerfectly();
+    PlayPerfectly(2);
+    // Equalling the best does not beat it.
+    PlayPerfectly();
+    // A kind with no result yet, but two players.
+    Deal(2, 4);
+    PlayPerfectly();
+    const QString done = QStringLiteral("Game over\nYou found all card sets in %1 Guesses!");
+    const QString best = QStringLiteral("\nA new best for 3 pairs, values and suits");
+    QCOMPARE(FAnswerer->Texts,
+             (QStringList{done.arg(4) + best, done.arg(3) + best, done.arg(5), done.arg(3),
+                          QStringLiteral("Game over\nWinner is Player 1")}));
+
+    QSettings stored(Platform::KeptSettingsPath(), QSettings::IniFormat);
+    stored.beginGroup(QStringLiteral("Best"));
+    QCOMPARE(stored.childGroups(), QStringList{QStringLiteral("Pairs-ValuesAndSuits-3")});
+    QCOMPARE(stored.value(QStringLiteral("Pairs-ValuesAndSuits-3/Guesses")).toInt(), 3);
+    QCOMPARE(stored.value(QStringLiteral("Pairs-ValuesAndSuits-3/Date")).toString(),
+             QDate::currentDate().toString(Qt::ISODate));
+    stored.endGroup();
+    // The last deal's settings are the ones kept.
+    QCOMPARE(stored.value(QStringLiteral("Players")).toInt(), 2);
+    QCOMPARE(stored.value(QStringLiteral("Sets")).toInt(), 4);
+
+    // The table a screen reader reads: one row, its cells in order.
+    FOptions->ShowBestResults();
+    auto *table = FForm->findChild<QTableWidget *>(QStringLiteral("BestResultsTable"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Pairs"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Values and suits"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("3"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("3"));
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Fewest guesses"));
+}
+
+void TstOptions::turningKeepOffAsksThenRemovesWhatWasKept()
+{
+    QAction *keep = Action("Keep my settings and best results");
+    keep->trigger();
+    Deal(1, 2);
+    PlayPerfectly();
+    const QString path = Platform::KeptSettingsPath();
+    QVERIFY(QFileInfo::exists(path));
+    // The question is opened, not run: answer it as it stands.
+    const auto answer = [this](QMessageBox::StandardButton button) {
+        auto *box = FForm->findChild<QMessageBox *>();
+        QVERIFY(box && box->isVisible());
+        QVERIFY2(box->text().contains(QStringLiteral("best results")), qPrintable(box->text()));
+        box->button(button)->click();
+        QTRY_VERIFY(!FForm->findChild<QMessageBox *>());
+    };
+    keep->trigger();
+    answer(QMessageBox::No);
+    QVERIFY(FOptions->Keep());
+    QVERIFY(QFileInfo::exists(path));
+    keep->trigger();
+    answer(QMessageBox::Yes);
+    QVERIFY(!FOptions->Keep());
+    QCOMPARE(Everything(FHome->path()), QStringList{QStringLiteral("config")});
+    // Kept again, the best results start afresh.
+    keep->trigger();
+    PlayPerfectly(1);
+    QCOMPARE(FAnswerer->Texts.last(),
+             QStringLiteral("Game over\nYou found all card sets in 3 Guesses!\nA new best for 2 "
+                            "pairs, values and suits"));
+}
+
+void TstOptions::everyKeptSettingComesBackInTheNextWindow()
+{
+    Action("Keep my settings and best results")->trigger();
+    FDriver->Choose("PlayerGrp", 1);
+    FDriver->Choose("CardsGrp", 1);
+    FDriver->Choose("MatchTypeGrp", 1);
+    FDriver->Sets()->setValue(7);
+    Action("Castle")->trigger();
+    Action("Longer")->trigger();
+    delete std::exchange(FDriver, nullptr);
+    delete std::exchange(FForm, nullptr);
+
+    TForm1 next;
+    FormDriver driver(next);
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QCOMPARE(driver.Control<TRadioGroup>("PlayerGrp")->ItemIndex(), 1);
+    QCOMPARE(driver.Control<TRadioGroup>("CardsGrp")->ItemIndex(), 1);
+    QCOMPARE(driver.Control<TRadioGroup>("MatchTypeGrp")->ItemIndex(), 1);
+    const TGameState &s = next.GameState();
+    QCOMPARE(s.PlayerCount, 2);
+    QCOMPARE(s.CardsPerSet, 3);
+    QCOMPARE(s.CardCount, 21);
+    for (const TCard *card : driver.Table())
+        QCOMPARE(card->DeckType(), TDecks::Castle);
+    QCOMPARE(next.PauseMilliseconds(), 21 * 100 * 2);
+    QVERIFY(next.findChild<TOptionsMenu *>()->Keep());
+}
+
+void TstOptions::realPauseFollowsTheViewLength_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("milliseconds");
+    QTest::newRow("Normal") << "Normal" << 400;
+    QTest::newRow("Longer") << "Longer" << 800;
+    QTest::newRow("Longest") << "Longest" << 1600;
+}
+
+void TstOptions::realPauseFollowsTheViewLength()
+{
+    QFETCH(QString, view);
+    QFETCH(int, milliseconds);
+    delete std::exchange(FPauses, nullptr);
+    FindAction(FOptions->Menu(), view)->trigger();
+    Deal(1, 2);
+    const QList<QList<int>> sets = FDriver->Sets(false);
+    FDriver->Release(FDriver->Card(sets[0][0]));
+    QElapsedTimer clock;
+    clock.start();
+    // The miss's pause runs inside the release.
+    FDriver->Release(FDriver->Card(sets[1][0]));
+    const qint64 took = clock.elapsed();
+    QVERIFY2(took >= milliseconds && took < milliseconds + 300,
+             qPrintable(QStringLiteral("the pause took %1 ms").arg(took)));
+    QCOMPARE(FForm->PauseMilliseconds(), milliseconds);
+}
+
+void TstOptions::twoProgramsWritingAtOnceLeaveAWholeFile()
+{
+    QProcess writers[2];
+    for (int i = 0; i < 2; ++i) {
+        writers[i].setProcessChannelMode(QProcess::ForwardedChannels);
+        writers[i].start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("writer"), QString::number(4 + i)});
+    }
+    // Read the file while both write: every read finds nothing yet or a whole file.
+    int reads = 0;
+    while (writers[0].state() != QProcess::NotRunning ||
+           writers[1].state() != QProcess::NotRunning) {
+        QVariantMap values;
+        QString error;
+        const Platform::TKeptRead read = Platform::ReadKeptSettings(values, error);
+        QVERIFY2(read != Platform::TKeptRead::Unreadable, qPrintable(error));
+        if (read == Platform::TKeptRead::Read) {
+            ++reads;
+            QVERIFY2(values.value(QStringLiteral("Version")).toInt() == 1 &&
+                         values.contains(QStringLiteral("View")),
+                     qPrintable(QStringLiteral("a read found only %1")
+                                    .arg(QStringList(values.keys()).join(u' '))));
+        }
+        writers[0].waitForFinished(1);
+        writers[1].waitForFinished(1);
+    }
+    for (QProcess &writer : writers)
+        QCOMPARE(writer.exitCode(), 0);
+    qInfo("%d reads of the file while it was written", reads);
+
+    QSettings stored(Platform::KeptSettingsPath(), QSettings::IniFormat);
+    stored.beginGroup(QStringLiteral("Best"));
+    // Neither program's result was lost to the other's writes.
+    QCOMPARE(stored.childGroups(), (QStringList{QStringLiteral("Pairs-ValuesAndSuits-4"),
+                                                QStringLiteral("Pairs-ValuesAndSuits-5")}));
+    stored.endGroup();
+    QCOMPARE(Everything(QFileInfo(Platform::KeptSettingsPath()).path()),
+             QStringList{QStringLiteral("settings.conf")});
+    // A new window reads it whole, without a warning.
+    TForm1 next;
+    QVERIFY(next.findChild<TOptionsMenu *>()->Keep());
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "writer") == 0)
+        return RunWriter(argc, argv);
+    QApplication application(argc, argv);
+    TstOptions test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_options.moc"
