@@ -16,13 +16,19 @@ constexpr int FramePollMilliseconds = 20;
 
 void MoveToCentre(QWidget *window)
 {
-    if (const QScreen *screen = window->screen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize outer = window->frameGeometry().size();
-        // A frame larger than the area keeps its top-left corner, and so its title bar, on it.
-        window->move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                     area.y() + std::max(0, (area.height() - outer.height()) / 2));
-    }
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    // The window's own margins: the widget's frame geometry lags behind them until its next move
+    // event, and a move by frame position would add that stale frame.
+    const QMargins frame =
+        window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->size().grownBy(frame);
+    // A frame larger than the area keeps its top-left corner, and so its title bar, on it.
+    const QPoint corner(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+                        area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 // Waits for the frame, then centres once more; ends itself either way.

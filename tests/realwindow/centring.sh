@@ -17,16 +17,24 @@ read -r -t 20 number <"$XS_DIR/display" || xs_fail "Xvfb did not start: $(cat "$
 export DISPLAY=":$number"
 panel=""
 trap 'xs_end "$panel"; xs_stop' EXIT
-xs_start_wm
-
-# The panel: a plain window that reserves the bottom 40 px as a dock does.
+# The panel: a dock on every desktop that reserves the bottom 40 px. It is mapped before openbox
+# starts: openbox can leave a window mapped during its start-up unmanaged and unmapped, whereas
+# one already on the screen it takes over, reading its strut, type and desktop as it does.
 xclock -geometry 800x40+0+560 >/dev/null 2>&1 &
 panel=$!
 panel_window=$(timeout 20 xdotool search --sync --onlyvisible --name "^xclock$" | head -n 1 || true)
 [ -n "$panel_window" ] || xs_fail "the panel did not show"
 xprop -id "$panel_window" -f _NET_WM_STRUT_PARTIAL 32c \
     -set _NET_WM_STRUT_PARTIAL "0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 799"
-workarea() { xprop -root _NET_WORKAREA | grep -q "= 0, 0, 800, 560"; }
+xprop -id "$panel_window" -f _NET_WM_WINDOW_TYPE 32a -set _NET_WM_WINDOW_TYPE _NET_WM_WINDOW_TYPE_DOCK
+xprop -id "$panel_window" -f _NET_WM_DESKTOP 32c -set _NET_WM_DESKTOP 0xFFFFFFFF
+xs_start_wm
+# Every desktop's work area, so that whichever one Qt reads is the one without the panel.
+workarea() {
+    local areas
+    areas=$(xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | tr -d ' ' | sed 's/\([^,]*,[^,]*,[^,]*,[^,]*\),/\1\n/g')
+    [ -n "$areas" ] && ! grep -qv '^0,0,800,560$' <<<"$areas"
+}
 xs_poll 10 workarea || xs_fail "openbox did not take the panel off the work area: $(xprop -root _NET_WORKAREA)"
 echo "work area: $(xprop -root _NET_WORKAREA | sed 's/.* = //')"
 
@@ -39,7 +47,7 @@ placed() {
     frame_w=$((784 + left + right)) frame_h=$((564 + top + bottom))
     frame_x=$((XS_X - left)) frame_y=$((XS_Y - top))
     want_x=$(((800 - frame_w) / 2))
-    [ "$frame_y" -eq 0 ] && [ $((frame_x - want_x)) -ge -1 ] && [ $((frame_x - want_x)) -le 1 ]
+    [ "$frame_y" -eq 0 ] && [ "$frame_x" -eq "$want_x" ]
 }
 xs_poll 5 placed ||
     xs_fail "framed window ${frame_w:-?}x${frame_h:-?} at ${frame_x:-?},${frame_y:-?}; wanted $want_x,0 in the 800x560 work area"
