@@ -4,8 +4,10 @@
 #include "buildsettings.h"
 #include "cards/card.h"
 #include "cards/tablegrid.h"
+#include "game/cardaccessible.h"
 #include "game/form1accessible.h"
 #include "game/tablefocus.h"
+#include "platform/announcer.h"
 #include "platform/centring.h"
 #include "platform/fonts.h"
 #include "platform/pause.h"
@@ -159,6 +161,8 @@ void TForm1::CreateControls()
     label1->resize(label1->width(), label1->heightForWidth(label1->width()));
     // Keeps its size.
     Find<QLabel>("Label2")->setWordWrap(true);
+    // It names the box for a screen reader.
+    Find<QLabel>("Label2")->setBuddy(PairsEdt);
     TurnLbl->setFont(ArialFont(16, true));
     // The other labels size themselves to their text.
     for (QLabel *label : {TurnLbl, Find<QLabel>("Label4"), Score1Lbl, Score2Lbl})
@@ -291,6 +295,7 @@ void TForm1::Deal()
     s.TurnedCount = 0;
     ++FDeals;
     FTableFocus->AfterDeal();
+    Platform::Announce(this, QStringLiteral("New game, %1 cards").arg(s.CardCount));
 }
 
 void TForm1::BuildSets(int sets)
@@ -350,6 +355,7 @@ void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardMo
     const QScopedValueRollback<TCard *> releasing(FReleasing, card);
     TGameState &s = FGameState;
     card->SetShowDeck(false);
+    Platform::Announce(this, TCardAccessible::FaceName(card));
     if (s.TurnedCount != s.CardsPerSet - 1) {
         s.Selected[++s.TurnedCount] = card;
         return;
@@ -373,8 +379,10 @@ void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardMo
     else
         TurnBackTurnedSet(card);
     ClearSelection();
-    WriteScore(s.CurrentPlayer);
+    const int player = s.CurrentPlayer;
+    WriteScore(player);
     WriteTurn(matched);
+    AnnounceTurn(matched, player);
     RunHeld();
 }
 
@@ -493,6 +501,14 @@ void TForm1::WriteTurn(bool matched)
             s.CurrentPlayer = s.CurrentPlayer % 2 + 1;
     }
     SetLabelText(TurnLbl, QStringLiteral("Player %1").arg(s.CurrentPlayer) + suffix);
+}
+
+void TForm1::AnnounceTurn(bool matched, int player)
+{
+    // What the labels now say, in one utterance: "Found, 2 of 5. Player 1 plays again".
+    Platform::Announce(this, QStringLiteral("%1, %2. %3")
+                                 .arg(matched ? QStringLiteral("Found") : QStringLiteral("Missed"),
+                                      ScoreLabel(player)->text(), TurnLbl->text()));
 }
 
 void TForm1::SetLabelText(QLabel *label, const QString &text)

@@ -2,6 +2,7 @@
 #include "platform/pause.h"
 
 #include <memory>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -39,6 +40,19 @@ bool IsHeldInput(QEvent::Type type)
     }
 }
 
+bool IsKeyFromWindowSystem(const QEvent *event)
+{
+    return (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+           event->spontaneous();
+}
+
+// A key that the accessibility bridge must see first: the bridge offers each key from the window
+// system to the screen reader and posts back, no longer spontaneous, those the reader leaves.
+bool IsForTheReader(const QObject *receiver, const QEvent *event)
+{
+    return IsKeyFromWindowSystem(event) && receiver->isWindowType() && QAccessible::isActive();
+}
+
 // Holds the player's input that reaches a window while alive, and hands it back afterwards, in
 // order. Unlike QEventLoop::ExcludeUserInputEvents it lets the window manager's close request
 // through, so a window closed during a pause closes at once.
@@ -58,7 +72,12 @@ public:
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        const bool held = (receiver->isWindowType() && IsHeldInput(event->type())) ||
+        // The bridge's filter runs after this one; what it leaves comes back here to be held, and
+        // so does a key it let through to the widget.
+        if (IsForTheReader(receiver, event))
+            return false;
+        const bool held = ((receiver->isWindowType() || IsKeyFromWindowSystem(event)) &&
+                           IsHeldInput(event->type())) ||
                           event->type() == QEvent::Shortcut;
         if (held)
             FHeld.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});

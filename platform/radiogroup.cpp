@@ -19,8 +19,9 @@ TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, int c
         FButtons->addButton(button, i);
         grid->addWidget(button, i % rows, i / rows);
     }
-    connect(FButtons, &QButtonGroup::idClicked, this, [this](int id) {
-        if (id == FItemIndex)
+    // Every way an item gets checked counts, a click as well as an accessibility tool's toggle.
+    connect(FButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked || id == FItemIndex)
             return;
         FItemIndex = id;
         Q_EMIT Click(this);

@@ -38,9 +38,9 @@ poll() {
     done
 }
 
-# The card's picture inside the ring's two pixels, as a hash.
+# The card's picture inside the ring's three pixels, as a hash.
 inner_hash() {
-    convert "$shot" -crop "67x92+$((XS_X + $(xs_card_x "$1") + 2))+$((XS_Y + $(xs_card_y "$1") + 2))" \
+    convert "$shot" -crop "65x90+$((XS_X + $(xs_card_x "$1") + 3))+$((XS_Y + $(xs_card_y "$1") + 3))" \
         rgb:- | md5sum | cut -d' ' -f1
 }
 ring_at() {
