@@ -9,6 +9,7 @@
 #include "game/tablefocus.h"
 #include "platform/announcer.h"
 #include "platform/centring.h"
+#include "platform/focusring.h"
 #include "platform/fonts.h"
 #include "platform/pause.h"
 #include "platform/radiogroup.h"
@@ -167,6 +168,9 @@ void TForm1::CreateControls()
     // The other labels size themselves to their text.
     for (QLabel *label : {TurnLbl, Find<QLabel>("Label4"), Score1Lbl, Score2Lbl})
         label->adjustSize();
+
+    // The style's own sign of the focus on the button is too faint to see.
+    Platform::RingFocus(NewGameBtn, 3);
 
     PairsEdt->setRange(1, MaxPairs);
     PairsEdt->setValue(10);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/radiogroup.h"
 
+#include "platform/focusring.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
@@ -18,6 +20,7 @@ TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, int c
         auto *button = new QRadioButton(items[i], this);
         FButtons->addButton(button, i);
         grid->addWidget(button, i % rows, i / rows);
+        Platform::RingFocus(button, 0);
     }
     // Every way an item gets checked counts, a click as well as an accessibility tool's toggle.
     connect(FButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {

@@ -113,13 +113,13 @@ if xs_poll 1 eval 'or_speech "$m" | tr "\n" "|" | grep -Eq "(^|\|)return \|(.*\|
 else
     check_failed "no answer to the reader's KP_Enter within a second; Orca said: $(or_speech "$m" | tr '\n' '|')"
 fi
-xs_poll 10 no_face_among 40 || xs_fail "the turn's pause never ended: $(slots_now 40)"
-outcome=$(or_mark)
-xs_poll 5 or_said_since "$TURN_MARK" "^notification (Found|Missed)" || true
-if ! no_face_among 40; then
+# The first card is not under the ring: once it is no face, the pause is over. The held key
+# would then turn the ring card up at once.
+xs_poll 10 eval '! xs_is_face "$(slots_now 1 | cut -d" " -f1)"' || xs_fail "the turn's pause never ended"
+if xs_poll 1 eval '! no_face_among 40'; then
     check_failed "a card is up after the pause, $(($(xs_now) - asked)) ms after KP_Enter: $(slots_now 40)"
 else
-    echo "ok: no card up after the pause"
+    echo "ok: no card up in the second after the pause"
 fi
 [ "$first" != "$second" ] || echo "(the two cards were a pair)"
 

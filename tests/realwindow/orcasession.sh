@@ -97,7 +97,7 @@ or_load_pictures() {
 }
 
 # Names what the slots 0 .. n-1 of a screenshot show, space-separated: a picture's name ("H11",
-# "STD1"), "bare" for the table alone, or "unknown". One pass of ImageMagick over the crops.
+# "STD1"), "bare" for the table alone, or "unknown".
 or_slots() {
     local shot=$1 n=$2 i
     for ((i = 0; i < n; i++)); do
