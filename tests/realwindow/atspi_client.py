@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 """Reads the running game through AT-SPI, as a screen reader does: every card on the table by
 name and state, a card turned through its own action and heard turning, a found set or a miss
-heard resolving, and a one-set game played to its message box and the fresh deal."""
+heard resolving, and a one-set game played to its message box and the fresh deal. Then every
+setting changed through AT-SPI, each radio item by its Toggle action and the spin box by its
+value, deals exactly once, a table that the settings describe."""
 import re
 import sys
 import time
@@ -187,4 +189,67 @@ if ok is None:
 press(ok)
 until(10, lambda: message_box() is None, "the message box to close")
 table_of(win, 2)
-print("PASS: the fresh deal reads 2 face-down cards", flush=True)
+print("the fresh deal reads 2 face-down cards", flush=True)
+
+
+def deals_heard(since):
+    """The new-game announcements heard since an index into heard."""
+    return [name for kind, name, shown in heard[since:] if kind.startswith(
+        "object:state-changed:showing") and shown and name and name.startswith("New game, ")]
+
+
+def one_deal(change, count, what):
+    """Makes a change and waits for exactly one deal of count face-down cards."""
+    mark = len(heard)
+    change()
+    table_of(win, count)
+    until(5, lambda: deals_heard(mark), "the deal announced after " + what)
+    settle = time.monotonic() + 0.5
+    while time.monotonic() < settle:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
+    if deals_heard(mark) != ["New game, %d cards" % count]:
+        fail("%s dealt %r, not one game of %d cards" % (what, deals_heard(mark), count))
+    print("%s: one deal of %d cards" % (what, count), flush=True)
+
+
+def toggle(item):
+    action = item.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Toggle":
+            action.doAction(i)
+            return
+    fail("radio item %r has no Toggle action" % item.name)
+
+
+def radio(name):
+    return pyatspi.findDescendant(
+        win, lambda c: c.getRole() == pyatspi.ROLE_RADIO_BUTTON and c.name == name)
+
+
+def checked(name):
+    return "checked" in states(radio(name))
+
+
+def value(number):
+    spin.queryValue().currentValue = number
+
+
+one_deal(lambda: value(2), 4, "the spin box's value set to 2")
+# Every radio item, the second of each group and back to the first.
+for first, second, count in [("1", "2", 4), ("Pairs", "Triplets", 6),
+                             ("Vaues and Suits", "Values only", 4)]:
+    one_deal(lambda: toggle(radio(second)), count, "Toggle on %r" % second)
+    if not checked(second) or checked(first):
+        fail("after its Toggle %r is not the checked item" % second)
+    one_deal(lambda: toggle(radio(first)), 4, "Toggle on %r" % first)
+    if not checked(first):
+        fail("after its Toggle %r is not checked" % first)
+    if first == "1":
+        # Two players show two scores; one, one.
+        one_deal(lambda: toggle(radio(second)), 4, "Toggle on %r again" % second)
+        if label(win, "0") is None or len([c for c in win if c is not None and
+                                           c.getRole() == pyatspi.ROLE_LABEL and c.name == "0"]) != 2:
+            fail("two players, but not two scores of 0")
+print("PASS: every setting changed through AT-SPI dealt once", flush=True)

@@ -86,7 +86,17 @@ xs_focus "$XS_WINDOW"
 or_hear "$m" "^Matchora  V2\.0" 20 "the window's title"
 xs_poll 10 or_said_since "$m" "New game push button" || xs_fail "the focus did not start on New game"
 
-# The settings, by Tab: the spin box by its label, then the credits line as a link.
+# The settings, by Tab: the players' group with its title said once, the spin box by its label,
+# then the credits line as a link.
+m=$(or_mark)
+xdotool key Tab
+or_hear "$m" "radio button" 5 "the players' first item"
+titles=$(or_speech "$m" | grep -c "^Number of players" || true)
+if [ "$titles" -eq 1 ]; then
+    echo "ok: the group's title said once: $(or_speech "$m" | tr '\n' '|')"
+else
+    check_failed "the group's title said $titles times: $(or_speech "$m" | tr '\n' '|')"
+fi
 key_until Tab "spin button" 6
 expect "$m" "Number of Sets.*spin button" 0 "the spin box with its label"
 m=$(or_mark)
