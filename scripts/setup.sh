@@ -8,7 +8,7 @@ matchora_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libfontconfig-dev
     fonts-liberation
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox wmctrl libxcb-damage0-dev
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi orca
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file
 )
