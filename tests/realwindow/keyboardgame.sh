@@ -66,9 +66,9 @@ for ((tabs = 0; tabs < 8; tabs++)); do
     xdotool key Tab
 done
 [ "$(ring_index)" = 0 ] || xs_fail "Tab did not bring the ring to the first card"
-# Back to the number of sets, which deals at once, and on to the table again.
-xdotool key shift+Tab shift+Tab shift+Tab ctrl+a type "$sets"
-xdotool key Tab Tab Tab
+# Back to the number of sets (past the credits line), which deals at once, and on to the table.
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a type "$sets"
+xdotool key Tab Tab Tab Tab
 poll 15 "the ring on the first card of $cards" ring_on 0
 back=$(inner_hash 1)
 for ((i = 0; i < cards; i++)); do
