@@ -103,7 +103,7 @@ m=$(or_mark)
 xdotool key Tab
 expect "$m" "Matchora 2\.0 - a memory card game.*link" 3 "the credits line as a link, right after the spin box"
 
-# A 20-pair game: the reader's own key during a turn's pause.
+# A 20-pair game: a face-up card, and the reader's own key during a turn's pause.
 key_until shift+Tab "spin button" 6
 m=$(or_mark)
 xdotool key Page_Up
@@ -112,13 +112,29 @@ key_until Tab "Face-down card, row 1, column 1 push button" 8
 echo "ok: entered the table"
 turn_up 0 0
 first=$FACE
+# Back on the card that is up: it reads as unavailable, and Space on it does nothing.
+xdotool key Right
+m=$(or_mark)
+xdotool key Left
+expect "$m" "^$(spoken_face "$first"), row 1, column 1 push button grayed" 3 "the face-up card as unavailable"
+m=$(or_mark)
+xdotool key space
+if xs_poll 1 eval '[ "$(slots_now 2)" != "$first STD1 " ] || or_said_since "$m" "^notification"'; then
+    check_failed "Space on the face-up card changed something: $(slots_now 2); Orca said: $(or_speech "$m" | tr '\n' '|')"
+else
+    echo "ok: Space on the face-up card did nothing"
+fi
 turn_up 1 1
 second=$FACE
 m=$(or_mark)
 xdotool key KP_Enter
 asked=$(xs_now)
-# Orca echoes the key, then its "where am I" names the focused card.
-if xs_poll 1 eval 'or_speech "$m" | tr "\n" "|" | grep -Eq "(^|\|)return \|(.*\|)?[^|]*row 1, column 2"'; then
+# Orca echoes the key, then its "where am I" (so its log says) names the focused card.
+answered() {
+    tail -n +"$((m + 1))" "$OR_LOG" | grep -q "Starting basicWhereAmI generation" &&
+        or_speech "$m" | tr "\n" "|" | grep -Eq "(^|\|)return \|(.*\|)?[^|]*row 1, column 2"
+}
+if xs_poll 1 answered; then
     echo "ok: KP_Enter answered within a second: $(or_speech "$m" | tr '\n' '|')"
 else
     check_failed "no answer to the reader's KP_Enter within a second; Orca said: $(or_speech "$m" | tr '\n' '|')"
