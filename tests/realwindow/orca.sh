@@ -76,7 +76,7 @@ turn_up() {
         xs_is_face "$FACE" && break
         [ "$(xs_now)" -lt "$deadline" ] || xs_fail "slot $slot shows $FACE, not a face, after Space"
     done
-    expect "$TURN_MARK" "^(notification )?$(spoken_face "$FACE")" 2 "the face turned at slot $slot ($FACE)"
+    expect "$TURN_MARK" "^notification $(spoken_face "$FACE")\.?$" 2 "the face turned at slot $slot ($FACE)"
 }
 
 m=$(or_mark)
