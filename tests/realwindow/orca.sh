@@ -14,6 +14,8 @@ or_require_free_reader
 xs_start_server
 # MATCHORA_ORCA_LOG=FILE keeps Orca's debug log for a look afterwards.
 trap 'or_stop; [ -z "${MATCHORA_ORCA_LOG:-}" ] || cp "$OR_LOG" "$MATCHORA_ORCA_LOG"; xs_stop' EXIT
+# Killed, it still ends what it started.
+trap 'exit 1' HUP INT PIPE TERM
 or_load_pictures "$here/../../assets/cards"
 shot="$XS_DIR/shot.xwd"
 or_start_buses
@@ -79,8 +81,13 @@ turn_up() {
     expect "$TURN_MARK" "^notification $(spoken_face "$FACE")\.?$" 2 "the face turned at slot $slot ($FACE)"
 }
 
+# The browser the game hands its home page to: it notes the address.
+printf '#!/bin/sh\necho "$1" >>"%s"\n' "$XS_DIR/opened" >"$XS_DIR/browser"
+chmod +x "$XS_DIR/browser"
+opened_count() { cat "$XS_DIR/opened" 2>/dev/null | grep -c "://" || true; }
+opened() { [ "$(opened_count)" -eq "$1" ]; }
 m=$(or_mark)
-xs_start_live_game "$executable"
+xs_start_live_game "$executable" BROWSER="$XS_DIR/browser"
 read -r XS_X XS_Y _ _ < <(xs_geometry)
 xs_focus "$XS_WINDOW"
 or_hear "$m" "^Matchora  V2\.0" 20 "the window's title"
@@ -102,6 +109,15 @@ expect "$m" "Number of Sets.*spin button" 0 "the spin box with its label"
 m=$(or_mark)
 xdotool key Tab
 expect "$m" "Matchora 2\.0 - a memory card game.*link" 3 "the credits line as a link, right after the spin box"
+for key in Return space; do
+    count=$(($(opened_count) + 1))
+    xdotool key "$key"
+    if xs_poll 5 opened "$count"; then
+        echo "ok: $key on the credits line opened $(tail -n 1 "$XS_DIR/opened")"
+    else
+        check_failed "$key on the credits line opened no home page"
+    fi
+done
 
 # A 20-pair game: a face-up card, and the reader's own key during a turn's pause.
 key_until shift+Tab "spin button" 6
