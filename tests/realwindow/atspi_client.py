@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Reads the running game through AT-SPI, as a screen reader does: every card on the table by
-name and state, a card turned through its own action and heard turning, a found set or a miss
-heard resolving, and a one-set game played to its message box and the fresh deal. Then every
+name and state, a card turned through its own action, heard turning and announced, and then
+unavailable, a found set or a miss heard resolving and its outcome announced, and a one-set game played to its message box and the fresh deal. Then every
 setting changed through AT-SPI, each radio item by its Toggle action and the spin box by its
 value, deals exactly once, a table that the settings describe."""
 import re
@@ -107,6 +107,12 @@ def table_of(win, count):
     return table
 
 
+def announced(text, since):
+    """Whether a notification with this text was shown since an index into heard."""
+    return any(kind.startswith("object:state-changed:showing") and shown and name == text
+               for kind, name, shown in heard[since:])
+
+
 def heard_name(place, face_down, since):
     """The name change heard for the card at place since an index into heard, if any."""
     for kind, name, _ in heard[since:]:
@@ -136,12 +142,17 @@ press(first)
 face = until(5, lambda: heard_name((1, 1), False, mark), "the first card's new name")
 if first.name != face:
     fail("card reads %r after %r was heard" % (first.name, face))
-print("turned row 1, column 1 through AT-SPI: heard %r" % face, flush=True)
+until(5, lambda: announced(face.split(", row")[0], mark), "the first card's face announced")
+actions = first.queryAction()
+if "sensitive" in states(first) or "Press" in [actions.getName(i) for i in range(actions.nActions)]:
+    fail("the face-up card reads as one to press: %s" % sorted(states(first)))
+print("turned row 1, column 1 through AT-SPI: heard %r, announced, unavailable" % face, flush=True)
 
 # The second ends the turn; after the pause both turn back, or both leave the table.
 mark = len(heard)
 press(second)
-until(5, lambda: heard_name((1, 2), False, mark), "the second card's new name")
+second_face = until(5, lambda: heard_name((1, 2), False, mark), "the second card's new name")
+until(5, lambda: announced(second_face.split(", row")[0], mark), "the second card's face announced")
 
 
 def resolved():
@@ -158,7 +169,9 @@ outcome = until(10, resolved, "the turn to end")
 score = "1 of 1" if outcome == "left the table" else "0 of 1"
 until(5, lambda: any(kind.startswith("object:property-change:accessible-name") and name == score
                      for kind, name, _ in heard[mark:]), "the score label to say " + score)
-print("the pair %s; heard the score %r" % (outcome, score), flush=True)
+said = ("Found, " if outcome == "left the table" else "Missed, ") + score + ". Player 1"
+until(5, lambda: announced(said, mark), "the outcome announced as %r" % said)
+print("the pair %s; heard the score %r and the outcome %r" % (outcome, score, said), flush=True)
 
 # One set: the spin box set through AT-SPI deals two cards, and only those are read.
 spin = next(c for c in win if c is not None and c.getRole() == pyatspi.ROLE_SPIN_BUTTON)
