@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 """Reads the running game through AT-SPI, as a screen reader does: every card on the table by
 name and state, a card turned through its own action, heard turning and announced, and then
-unavailable, a found set or a miss heard resolving and its outcome announced, and a one-set game played to its message box and the fresh deal. Then every
-setting changed through AT-SPI, each radio item by its Toggle action and the spin box by its
-value, deals exactly once, a table that the settings describe."""
+unavailable, a found set or a miss heard resolving and its outcome announced, and a one-set game
+played to its message box and the fresh deal. Then every setting changed through AT-SPI, each
+radio item by its Toggle action and the spin box by its value, deals exactly once, a table that
+the settings describe."""
 import re
 import sys
 import time
