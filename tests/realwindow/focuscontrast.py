@@ -27,8 +27,8 @@ def pixels(path, width):
 
 failed = False
 left, top = int(sys.argv[1]), int(sys.argv[2])
-for spec in sys.argv[3:]:
-    name, box, minimum, focused, unfocused, width = spec.split(":")
+for control in sys.argv[3:]:
+    name, box, minimum, focused, unfocused, width = control.split(":")
     x0, y0, w, h = (int(v) for v in box.split(","))
     minimum, width = float(minimum), int(width)
     on, off = pixels(focused, width), pixels(unfocused, width)

@@ -44,11 +44,11 @@ for ((i = 0; i <= ${#stops[@]}; i++)); do
     xdotool key Tab
 done
 width=$(xwininfo -root | awk '/^ *Width:/ { print $NF }')
-specs=()
+controls=()
 for ((i = 0; i < ${#stops[@]}; i++)); do
     IFS=: read -r name box minimum <<<"${stops[i]}"
-    specs+=("$name:$box:$minimum:$XS_DIR/stop$i.rgb:$XS_DIR/stop$((i + 1)).rgb:$width")
+    controls+=("$name:$box:$minimum:$XS_DIR/stop$i.rgb:$XS_DIR/stop$((i + 1)).rgb:$width")
 done
-/usr/bin/python3 "$here/focuscontrast.py" "$XS_X" "$XS_Y" "${specs[@]}" || xs_fail "the focus does not show well enough"
+/usr/bin/python3 "$here/focuscontrast.py" "$XS_X" "$XS_Y" "${controls[@]}" || xs_fail "the focus does not show well enough"
 xs_alive
 echo "PASS: the focus shows on every control"
