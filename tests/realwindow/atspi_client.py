@@ -83,13 +83,18 @@ def label(win, name):
                  and c.name == name), None)
 
 
-def press(accessible):
+def act(accessible, name):
+    """Does the accessible's action of that name ("Press", "Toggle")."""
     action = accessible.queryAction()
     for i in range(action.nActions):
-        if action.getName(i) == "Press":
+        if action.getName(i) == name:
             action.doAction(i)
             return
-    fail("%r has no Press action" % accessible.name)
+    fail("%r has no %s action" % (accessible.name, name))
+
+
+def press(accessible):
+    act(accessible, "Press")
 
 
 def table_of(win, count):
@@ -229,12 +234,7 @@ def one_deal(change, count, what):
 
 
 def toggle(item):
-    action = item.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) == "Toggle":
-            action.doAction(i)
-            return
-    fail("radio item %r has no Toggle action" % item.name)
+    act(item, "Toggle")
 
 
 def radio(name):
