@@ -189,6 +189,14 @@ for ((attempt = 1; ; attempt++)); do
     expect "$m" "New game, 4 cards" 5 "the deal by Ctrl+N"
 done
 expect "$TURN_MARK" "Missed, 0 of 1\. Player 2\.?$" 5 "the miss, player 1's score and player 2's turn"
+# The turn's last face is said within its pause, before the outcome.
+face_line=$(or_speech "$TURN_MARK" | grep -n -m1 "^notification $(spoken_face "$b")" | cut -d: -f1 || true)
+outcome_line=$(or_speech "$TURN_MARK" | grep -n -m1 "^notification Missed" | cut -d: -f1 || true)
+if [ -n "$face_line" ] && [ -n "$outcome_line" ] && [ "$face_line" -lt "$outcome_line" ]; then
+    echo "ok: the last face of the turn before its outcome"
+else
+    check_failed "the last face of the turn not before its outcome: $(or_speech "$TURN_MARK" | tr '\n' '|')"
+fi
 xs_poll 10 eval '[ "$(slots_now 4)" = "STD1 STD1 STD1 STD1 " ]' || xs_fail "the miss did not turn back"
 # Player 2 turns the third card and then its known partner.
 turn_up 2 2
