@@ -128,8 +128,9 @@ key_until Tab "Face-down card, row 1, column 1 push button" 8
 echo "ok: entered the table"
 turn_up 0 0
 first=$FACE
-# Back on the card that is up: it reads as unavailable, and Space on it does nothing.
-xdotool key Right
+# Back on the card that is up: it reads as unavailable, and Space on it does nothing. Orca must
+# have heard the ring leave first, or it takes the return for no move at all.
+key_until Right "row 1, column 2 push button" 1
 m=$(or_mark)
 xdotool key Left
 expect "$m" "^$(spoken_face "$first"), row 1, column 1 push button grayed" 3 "the face-up card as unavailable"
