@@ -101,7 +101,7 @@ void TCard::Paint()
 void TCard::DrawFocusRing(QPainter &painter)
 {
     // Over the picture, never into the shared one; inset by half the pen to stay on the card.
-    constexpr int RingWidth = 2;
+    constexpr int RingWidth = 3;
     painter.setPen(QPen(palette().color(QPalette::Highlight), RingWidth, Qt::SolidLine,
                         Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);

@@ -31,14 +31,23 @@ QString TCardAccessible::text(QAccessible::Text t) const
         .arg(place.x());
 }
 
+QAccessible::State TCardAccessible::state() const
+{
+    // A face-up card cannot be turned until its turn has ended.
+    QAccessible::State state = QAccessibleWidget::state();
+    state.disabled = !Card()->ShowDeck();
+    return state;
+}
+
 QStringList TCardAccessible::actionNames() const
 {
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    const QStringList others = QAccessibleWidget::actionNames();
+    return Card()->ShowDeck() ? QStringList{pressAction()} + others : others;
 }
 
 void TCardAccessible::doAction(const QString &actionName)
 {
-    if (actionName != pressAction()) {
+    if (actionName != pressAction() || !Card()->ShowDeck()) {
         QAccessibleWidget::doAction(actionName);
         return;
     }

@@ -4,11 +4,14 @@
 #include "buildsettings.h"
 #include "cards/card.h"
 #include "cards/tablegrid.h"
+#include "game/cardaccessible.h"
 #include "game/form1accessible.h"
 #include "game/optionsmenu.h"
 #include "game/tablefocus.h"
+#include "platform/announcer.h"
 #include "platform/centring.h"
 #include "platform/fixedsizewindow.h"
+#include "platform/focusring.h"
 #include "platform/fonts.h"
 #include "platform/pause.h"
 #include "platform/radiogroup.h"
@@ -162,10 +165,15 @@ void TForm1::CreateControls()
     label1->resize(label1->width(), label1->heightForWidth(label1->width()));
     // Keeps its size.
     Find<QLabel>("Label2")->setWordWrap(true);
+    // It names the box for a screen reader.
+    Find<QLabel>("Label2")->setBuddy(PairsEdt);
     TurnLbl->setFont(ArialFont(16, true));
     // The other labels size themselves to their text.
     for (QLabel *label : {TurnLbl, Find<QLabel>("Label4"), Score1Lbl, Score2Lbl})
         label->adjustSize();
+
+    // The style's own sign of the focus on the button is too faint to see.
+    Platform::RingFocus(NewGameBtn, 3);
 
     PairsEdt->setRange(1, MaxPairs);
     PairsEdt->setValue(10);
@@ -300,6 +308,7 @@ void TForm1::Deal()
     s.TurnedCount = 0;
     ++FDeals;
     FTableFocus->AfterDeal(*FCurrentDeck);
+    Platform::Announce(this, QStringLiteral("New game, %1 cards").arg(s.CardCount));
 }
 
 void TForm1::BuildSets(int sets)
@@ -364,6 +373,7 @@ void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardMo
     const QScopedValueRollback<TCard *> releasing(FReleasing, card);
     TGameState &s = FGameState;
     card->SetShowDeck(false);
+    Platform::Announce(this, TCardAccessible::FaceName(card));
     if (s.TurnedCount != s.CardsPerSet - 1) {
         s.Selected[++s.TurnedCount] = card;
         return;
@@ -387,8 +397,10 @@ void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardMo
     else
         TurnBackTurnedSet(card);
     ClearSelection();
-    WriteScore(s.CurrentPlayer);
+    const int player = s.CurrentPlayer;
+    WriteScore(player);
     WriteTurn(matched);
+    AnnounceTurn(matched, player);
 }
 
 void TForm1::PauseTurn()
@@ -484,6 +496,14 @@ void TForm1::WriteTurn(bool matched)
             s.CurrentPlayer = s.CurrentPlayer % 2 + 1;
     }
     SetLabelText(TurnLbl, QStringLiteral("Player %1").arg(s.CurrentPlayer) + suffix);
+}
+
+void TForm1::AnnounceTurn(bool matched, int player)
+{
+    // What the labels now say, in one utterance: "Found, 2 of 5. Player 1 plays again".
+    Platform::Announce(this, QStringLiteral("%1, %2. %3")
+                                 .arg(matched ? QStringLiteral("Found") : QStringLiteral("Missed"),
+                                      ScoreLabel(player)->text(), TurnLbl->text()));
 }
 
 void TForm1::SetLabelText(QLabel *label, const QString &text)

@@ -103,6 +103,9 @@ private:
     void WriteTurn(bool matched);
     QLabel *ScoreLabel(int player) const;
     void SetLabelText(QLabel *label, const QString &text);
+    // Speaks the turn's outcome through the screen reader: the set found or missed, the score
+    // of the player who played, whose turn it is now.
+    void AnnounceTurn(bool matched, int player);
 
     QLabel *TurnLbl = nullptr;
     QLabel *Score1Lbl = nullptr;

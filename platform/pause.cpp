@@ -2,6 +2,7 @@
 #include "platform/pause.h"
 
 #include <memory>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -40,6 +41,19 @@ bool IsHeldInput(QEvent::Type type)
     default:
         return false;
     }
+}
+
+bool IsKeyFromWindowSystem(const QEvent *event)
+{
+    return (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+           event->spontaneous();
+}
+
+// A key that the accessibility bridge must see first: the bridge offers each key from the window
+// system to the screen reader and posts back, no longer spontaneous, those the reader leaves.
+bool IsForTheReader(const QObject *receiver, const QEvent *event)
+{
+    return IsKeyFromWindowSystem(event) && receiver->isWindowType() && QAccessible::isActive();
 }
 
 // Holds what reaches the program while alive, and hands it back afterwards, in the order it
@@ -110,6 +124,10 @@ private:
     // What becomes of an event that reaches the program while the hold is alive.
     TFate Fate(const QObject *receiver, const QEvent *event) const
     {
+        // The bridge's filter runs after this one; what it leaves comes back here, posted to the
+        // window, and so does a key it let through to the widget.
+        if (IsForTheReader(receiver, event))
+            return TFate::Pass;
         const bool input = receiver->isWindowType() && IsHeldInput(event->type());
         const bool shortcut = event->type() == QEvent::Shortcut;
         if (FMessage) {
@@ -118,7 +136,8 @@ private:
                                                                          : TFate::Drop;
             return shortcut && !ForMessage(receiver) ? TFate::Drop : TFate::Pass;
         }
-        return input || shortcut ? TFate::Hold : TFate::Pass;
+        const bool key = IsKeyFromWindowSystem(event) && IsHeldInput(event->type());
+        return input || key || shortcut ? TFate::Hold : TFate::Pass;
     }
 
     // Whether a window is the message's or one it opened, such as its text's context menu. A

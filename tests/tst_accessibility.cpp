@@ -3,8 +3,21 @@
 #include "testsupport.h"
 
 #include <QAccessible>
+#include <QDesktopServices>
+#include <QUrl>
 
 Q_DECLARE_METATYPE(TCardSuit)
+
+namespace {
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> Opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { Opened.append(url); }
+};
+} // namespace
 
 // What a screen reader is given of the table, read through Qt's accessibility interfaces.
 class TstAccessibility : public QObject
@@ -19,6 +32,11 @@ private slots:
     void cardIsAButtonNamedByItsFaceAndPlace();
     void pressActionTurnsTheCardAsALeftReleaseDoes();
     void windowListsExactlyTheCardsOnTheTable();
+    void faceUpCardIsUnavailableWithNoPress();
+    void radioItemToggledDealsExactlyOnce_data();
+    void radioItemToggledDealsExactlyOnce();
+    void spinBoxIsNamedByItsLabel();
+    void creditsLineIsAFocusableLink();
 
 private:
     QList<QAccessibleInterface *> CardChildren() const;
@@ -30,6 +48,7 @@ private:
 
 void TstAccessibility::init()
 {
+
     FPauses = new PauseRecorder;
     FForm = new TForm1;
     FDriver = new FormDriver(*FForm);
@@ -151,6 +170,96 @@ void TstAccessibility::windowListsExactlyTheCardsOnTheTable()
 
     FDriver->Sets()->setValue(2);
     check(4);
+}
+
+void TstAccessibility::faceUpCardIsUnavailableWithNoPress()
+{
+    TCard *card = FDriver->Card(3);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(card);
+    QVERIFY(!iface->state().disabled);
+    FDriver->Release(card);
+    QVERIFY(!card->ShowDeck());
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QVERIFY(iface->state().disabled);
+    QVERIFY(!iface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    // Asked anyway, it does nothing.
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(10);
+    QCOMPARE(FForm->GameState().TurnedCount, 1);
+}
+
+void TstAccessibility::radioItemToggledDealsExactlyOnce_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("byToggle");
+    for (const char *group : {"PlayerGrp", "CardsGrp", "MatchTypeGrp"}) {
+        QTest::addRow("%s 1 toggled", group) << group << 1 << true;
+        QTest::addRow("%s 1 clicked", group) << group << 1 << false;
+        QTest::addRow("%s 0 toggled", group) << group << 0 << true;
+        QTest::addRow("%s 0 clicked", group) << group << 0 << false;
+    }
+}
+
+void TstAccessibility::radioItemToggledDealsExactlyOnce()
+{
+    QFETCH(QString, group);
+    QFETCH(int, item);
+    QFETCH(bool, byToggle);
+    auto *radios = FDriver->Control<TRadioGroup>(qPrintable(group));
+    // The first item is checked from the start: the second is chosen before the first.
+    if (item == 0)
+        radios->Item(1)->click();
+    const int deals = FForm->Deals();
+    QRadioButton *button = radios->Item(item);
+    if (byToggle) {
+        QAccessibleActionInterface *actions =
+            QAccessible::queryAccessibleInterface(button)->actionInterface();
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    } else {
+        button->click();
+    }
+    QVERIFY(button->isChecked());
+    QCOMPARE(radios->ItemIndex(), item);
+    QCOMPARE(FForm->Deals(), deals + 1);
+    // The table is the one the settings say.
+    const int perSet = FDriver->Control<TRadioGroup>("CardsGrp")->ItemIndex() == 0 ? 2 : 3;
+    QCOMPARE(FForm->GameState().CardsPerSet, perSet);
+    QCOMPARE(FForm->GameState().PlayerCount,
+             FDriver->Control<TRadioGroup>("PlayerGrp")->ItemIndex() + 1);
+    QCOMPARE(FForm->CurrentDeck()->Count(), FForm->RequestedSets() * perSet);
+}
+
+void TstAccessibility::spinBoxIsNamedByItsLabel()
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(FDriver->Sets());
+    QCOMPARE(iface->role(), QAccessible::SpinBox);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Number of Sets"));
+}
+
+void TstAccessibility::creditsLineIsAFocusableLink()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    auto *credits = FDriver->Control<QLabel>("StaticText1");
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(credits);
+    QCOMPARE(iface->role(), QAccessible::Link);
+    QCOMPARE(iface->text(QAccessible::Name), credits->text());
+    // Past the spin box's own line edit, the next stop is the credits line.
+    QWidget *next = FDriver->Sets()->nextInFocusChain();
+    while (next && next->parentWidget() == FDriver->Sets())
+        next = next->nextInFocusChain();
+    QCOMPARE(next, credits);
+    QVERIFY(credits->focusPolicy() & Qt::TabFocus);
+
+    credits->setFocus();
+    QTest::keyClick(credits, Qt::Key_Return);
+    QTest::keyClick(credits, Qt::Key_Space);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(catcher.Opened.size(), 3);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 QTEST_MAIN(TstAccessibility)

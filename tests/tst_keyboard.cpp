@@ -134,7 +134,7 @@ void TstKeyboard::tabChainEndsWithTheTable()
 {
     FDriver->Control("NewGameBtn")->setFocus(Qt::TabFocusReason);
     QStringList visited;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         Key(Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
@@ -145,8 +145,8 @@ void TstKeyboard::tabChainEndsWithTheTable()
         else
             visited.append(focus->objectName());
     }
-    QCOMPARE(visited, (QStringList{"PlayerGrp", "PairsEdt", "CardsGrp", "MatchTypeGrp", "card 0",
-                                   "NewGameBtn"}));
+    QCOMPARE(visited, (QStringList{"PlayerGrp", "PairsEdt", "StaticText1", "CardsGrp",
+                                   "MatchTypeGrp", "card 0", "NewGameBtn"}));
     Key(Qt::Key_Backtab);
     QCOMPARE(Ring(), 0);
 }
@@ -302,8 +302,9 @@ void TstKeyboard::ringIsDrawnOnlyWhileTheTableHasTheFocus()
     const TCard *card = FDriver->Card(13);
     const QColor highlight = card->palette().color(QPalette::Highlight);
     const QImage picture = CardPictures::Load(card->PictureName(), false);
-    const QList<QPoint> ring{{0, 0}, {1, 1}, {70, 95}, {69, 94}, {35, 0}, {0, 48}, {70, 48}};
-    const QList<QPoint> inside{{2, 2}, {68, 93}, {35, 48}};
+    const QList<QPoint> ring{{0, 0},   {1, 1},  {2, 2},  {70, 95}, {69, 94},
+                             {68, 93}, {35, 0}, {0, 48}, {70, 48}};
+    const QList<QPoint> inside{{3, 3}, {67, 92}, {35, 48}};
     const auto shot = [&] {
         return FForm->screen()->grabWindow(FForm->winId()).toImage().copy(card->geometry());
     };
@@ -322,8 +323,8 @@ void TstKeyboard::ringIsDrawnOnlyWhileTheTableHasTheFocus()
     Key(Qt::Key_Backtab);
     Key(Qt::Key_Space);
     QTest::qWait(20);
-    QCOMPARE(shot().copy(2, 2, 67, 92).convertToFormat(QImage::Format_RGB32),
-             CardPictures::Load(card->PictureName(), false).copy(2, 2, 67, 92));
+    QCOMPARE(shot().copy(3, 3, 65, 90).convertToFormat(QImage::Format_RGB32),
+             CardPictures::Load(card->PictureName(), false).copy(3, 3, 65, 90));
 }
 
 void TstKeyboard::controlNDealsAndPutsTheRingOnTheFirstCard_data()

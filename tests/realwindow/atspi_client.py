@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Reads the running game through AT-SPI, as a screen reader does: every card on the table by
-name and state, a card turned through its own action and heard turning, a found set or a miss
-heard resolving, and a one-set game played to its message box and the fresh deal."""
+name and state, a card turned through its own action, heard turning and announced, and then
+unavailable, a found set or a miss heard resolving and its outcome announced, and a one-set game
+played to its message box and the fresh deal. Then every setting changed through AT-SPI, each
+radio item by its Toggle action and the spin box by its value, deals exactly once, a table that
+the settings describe."""
 import re
 import sys
 import time
@@ -80,13 +83,18 @@ def label(win, name):
                  and c.name == name), None)
 
 
-def press(accessible):
+def act(accessible, name):
+    """Does the accessible's action of that name ("Press", "Toggle")."""
     action = accessible.queryAction()
     for i in range(action.nActions):
-        if action.getName(i) == "Press":
+        if action.getName(i) == name:
             action.doAction(i)
             return
-    fail("%r has no Press action" % accessible.name)
+    fail("%r has no %s action" % (accessible.name, name))
+
+
+def press(accessible):
+    act(accessible, "Press")
 
 
 def table_of(win, count):
@@ -103,6 +111,12 @@ def table_of(win, count):
         if missing:
             fail("card at %s lacks %s" % (place, sorted(missing)))
     return table
+
+
+def announced(text, since):
+    """Whether a notification with this text was shown since an index into heard."""
+    return any(kind.startswith("object:state-changed:showing") and shown and name == text
+               for kind, name, shown in heard[since:])
 
 
 def heard_name(place, face_down, since):
@@ -134,12 +148,17 @@ press(first)
 face = until(5, lambda: heard_name((1, 1), False, mark), "the first card's new name")
 if first.name != face:
     fail("card reads %r after %r was heard" % (first.name, face))
-print("turned row 1, column 1 through AT-SPI: heard %r" % face, flush=True)
+until(5, lambda: announced(face.split(", row")[0], mark), "the first card's face announced")
+actions = first.queryAction()
+if "sensitive" in states(first) or "Press" in [actions.getName(i) for i in range(actions.nActions)]:
+    fail("the face-up card reads as one to press: %s" % sorted(states(first)))
+print("turned row 1, column 1 through AT-SPI: heard %r, announced, unavailable" % face, flush=True)
 
 # The second ends the turn; after the pause both turn back, or both leave the table.
 mark = len(heard)
 press(second)
-until(5, lambda: heard_name((1, 2), False, mark), "the second card's new name")
+second_face = until(5, lambda: heard_name((1, 2), False, mark), "the second card's new name")
+until(5, lambda: announced(second_face.split(", row")[0], mark), "the second card's face announced")
 
 
 def resolved():
@@ -156,7 +175,9 @@ outcome = until(10, resolved, "the turn to end")
 score = "1 of 1" if outcome == "left the table" else "0 of 1"
 until(5, lambda: any(kind.startswith("object:property-change:accessible-name") and name == score
                      for kind, name, _ in heard[mark:]), "the score label to say " + score)
-print("the pair %s; heard the score %r" % (outcome, score), flush=True)
+said = ("Found, " if outcome == "left the table" else "Missed, ") + score + ". Player 1"
+until(5, lambda: announced(said, mark), "the outcome announced as %r" % said)
+print("the pair %s; heard the score %r and the outcome %r" % (outcome, score, said), flush=True)
 
 # One set: the spin box set through AT-SPI deals two cards, and only those are read.
 spin = next(c for c in win if c is not None and c.getRole() == pyatspi.ROLE_SPIN_BUTTON)
@@ -187,4 +208,62 @@ if ok is None:
 press(ok)
 until(10, lambda: message_box() is None, "the message box to close")
 table_of(win, 2)
-print("PASS: the fresh deal reads 2 face-down cards", flush=True)
+print("the fresh deal reads 2 face-down cards", flush=True)
+
+
+def deals_heard(since):
+    """The new-game announcements heard since an index into heard."""
+    return [name for kind, name, shown in heard[since:] if kind.startswith(
+        "object:state-changed:showing") and shown and name and name.startswith("New game, ")]
+
+
+def one_deal(change, count, what):
+    """Makes a change and waits for exactly one deal of count face-down cards."""
+    mark = len(heard)
+    change()
+    table_of(win, count)
+    until(5, lambda: deals_heard(mark), "the deal announced after " + what)
+    settle = time.monotonic() + 0.5
+    while time.monotonic() < settle:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
+    if deals_heard(mark) != ["New game, %d cards" % count]:
+        fail("%s dealt %r, not one game of %d cards" % (what, deals_heard(mark), count))
+    print("%s: one deal of %d cards" % (what, count), flush=True)
+
+
+def toggle(item):
+    act(item, "Toggle")
+
+
+def radio(name):
+    return pyatspi.findDescendant(
+        win, lambda c: c.getRole() == pyatspi.ROLE_RADIO_BUTTON and c.name == name)
+
+
+def checked(name):
+    return "checked" in states(radio(name))
+
+
+def value(number):
+    spin.queryValue().currentValue = number
+
+
+one_deal(lambda: value(2), 4, "the spin box's value set to 2")
+# Every radio item, the second of each group and back to the first.
+for first, second, count in [("1", "2", 4), ("Pairs", "Triplets", 6),
+                             ("Vaues and Suits", "Values only", 4)]:
+    one_deal(lambda: toggle(radio(second)), count, "Toggle on %r" % second)
+    if not checked(second) or checked(first):
+        fail("after its Toggle %r is not the checked item" % second)
+    one_deal(lambda: toggle(radio(first)), 4, "Toggle on %r" % first)
+    if not checked(first):
+        fail("after its Toggle %r is not checked" % first)
+    if first == "1":
+        # Two players show two scores; one, one.
+        one_deal(lambda: toggle(radio(second)), 4, "Toggle on %r again" % second)
+        if label(win, "0") is None or len([c for c in win if c is not None and
+                                           c.getRole() == pyatspi.ROLE_LABEL and c.name == "0"]) != 2:
+            fail("two players, but not two scores of 0")
+print("PASS: every setting changed through AT-SPI dealt once", flush=True)

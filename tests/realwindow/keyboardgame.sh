@@ -38,9 +38,9 @@ poll() {
     done
 }
 
-# The card's picture inside the ring's two pixels, as a hash.
+# The card's picture inside the ring's three pixels, as a hash.
 inner_hash() {
-    convert "$shot" -crop "67x92+$((XS_X + $(xs_card_x "$1") + 2))+$((XS_Y + $(xs_card_y "$1") + 2))" \
+    convert "$shot" -crop "65x90+$((XS_X + $(xs_card_x "$1") + 3))+$((XS_Y + $(xs_card_y "$1") + 3))" \
         rgb:- | md5sum | cut -d' ' -f1
 }
 ring_at() {
@@ -66,9 +66,9 @@ for ((tabs = 0; tabs < 8; tabs++)); do
     xdotool key Tab
 done
 [ "$(ring_index)" = 0 ] || xs_fail "Tab did not bring the ring to the first card"
-# Back to the number of sets, which deals at once, and on to the table again.
-xdotool key shift+Tab shift+Tab shift+Tab ctrl+a type "$sets"
-xdotool key Tab Tab Tab
+# Back to the number of sets (past the credits line), which deals at once, and on to the table.
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a type "$sets"
+xdotool key Tab Tab Tab Tab
 poll 15 "the ring on the first card of $cards" ring_on 0
 back=$(inner_hash 1)
 for ((i = 0; i < cards; i++)); do

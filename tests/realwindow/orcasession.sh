@@ -1,0 +1,122 @@
+# SPDX-License-Identifier: MIT
+# Helpers for hearing the real game through Orca, Debian's screen reader: a private session bus
+# with the desktop's accessibility bus, openbox, and Orca with fresh settings, its speech read
+# from its debug log. Sourced after xsession.sh; or_stop ends what they started, by pid.
+
+# Exits with 77 (skipped) when this user already runs an Orca: Orca refuses to start beside
+# another, and ending that one is not ours to do.
+or_require_free_reader() {
+    local others
+    others=$(pgrep -u "$(id -u)" -x orca || true)
+    if [ -n "$others" ]; then
+        echo "SKIP: another Orca of this user is running (pid $others); Orca will not start beside it"
+        exit 77
+    fi
+}
+
+# Starts a private session bus and the accessibility bus on it; exports DBUS_SESSION_BUS_ADDRESS.
+or_start_buses() {
+    local attempt
+    dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$XS_DIR/dbus.out" 2>"$XS_DIR/dbus.log" ||
+        xs_fail "no session bus: $(cat "$XS_DIR/dbus.log")"
+    { read -r DBUS_SESSION_BUS_ADDRESS; read -r OR_BUS; } <"$XS_DIR/dbus.out"
+    export DBUS_SESSION_BUS_ADDRESS
+    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] && [ -n "$OR_BUS" ] || xs_fail "the session bus gave no address"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_DIR/atspi.log" 2>&1 &
+    OR_LAUNCHER=$!
+    for attempt in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    xs_fail "no accessibility bus: $(cat "$XS_DIR/atspi.log")"
+}
+
+# Starts openbox and waits until it answers as the window manager.
+or_start_wm() {
+    XDG_CONFIG_HOME="$XS_DIR/config" openbox --sm-disable >"$XS_DIR/openbox.log" 2>&1 &
+    XS_WM=$!
+    xs_poll 15 eval 'wmctrl -m >/dev/null 2>&1' ||
+        xs_fail "openbox does not answer: $(tail -n 3 "$XS_DIR/openbox.log")"
+}
+
+# Starts Orca with a fresh settings folder and waits until it has spoken; sets OR_LOG.
+or_start_reader() {
+    local prefs="$XS_DIR/orca"
+    mkdir -p "$prefs"
+    # Its debug file is block-buffered: lines make what was said readable while it runs.
+    printf 'import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n' \
+        >"$prefs/orca-customizations.py"
+    OR_LOG="$XS_DIR/orca.debug"
+    XDG_DATA_HOME="$XS_DIR/data" XDG_CONFIG_HOME="$XS_DIR/config" \
+        orca -u "$prefs" --debug-file="$OR_LOG" >"$XS_DIR/orca.out" 2>&1 &
+    OR_READER=$!
+    xs_poll 30 or_said_since 0 "." ||
+        xs_fail "Orca said nothing: $(tail -n 5 "$XS_DIR/orca.out")"
+}
+
+or_stop() {
+    xs_end "${OR_READER:-}"
+    xs_end "${XS_GAME:-}"
+    xs_end "${OR_LAUNCHER:-}"
+    xs_end "${OR_BUS:-}"
+}
+
+# Prints what Orca said, one utterance a line (the lines of one joined by " / "), from the given
+# line of its log on.
+or_speech() {
+    tail -n +"$(($1 + 1))" "$OR_LOG" 2>/dev/null | awk '
+        / - SPEECH OUTPUT: \x27/ { sub(/^.* - SPEECH OUTPUT: \x27/, ""); said = $0; open = 1; first = 1 }
+        open && !first { sub(/^ +/, ""); said = said " / " $0 }
+        { first = 0 }
+        open && said ~ /\x27 ?\{\x27established/ {
+            sub(/\x27 ?\{\x27established.*$/, "", said); print said; open = 0 }'
+}
+
+# The current end of the log, to hear only what comes after.
+or_mark() { wc -l <"$OR_LOG"; }
+
+# Succeeds when Orca has said something matching the extended regular expression since the mark.
+or_said_since() { or_speech "$1" | grep -Eq -- "$2"; }
+
+# Waits up to the given seconds for an utterance since the mark; fails with what was said.
+or_hear() {
+    local mark=$1 pattern=$2 seconds=$3 what=$4
+    xs_poll "$seconds" or_said_since "$mark" "$pattern" ||
+        xs_fail "Orca did not say $what (/$pattern/) within $seconds s; it said: $(or_speech "$mark" | tr '\n' '|')"
+}
+
+# Hashes the part of every card picture inside the focus ring (3 px) into $XS_DIR/inner, so that
+# the card with the ring is read as well as the others.
+or_load_pictures() {
+    local dir=$1 file
+    for file in "$dir"/*.bmp; do
+        echo "$(convert "$file" -crop 65x90+3+3 +repage -depth 8 rgb:- | md5sum | cut -c1-32) $(basename "$file" .bmp)"
+    done >"$XS_DIR/inner"
+    [ "$(wc -l <"$XS_DIR/inner")" -ge 52 ] || xs_fail "card pictures not found in $dir"
+}
+
+# Names what the slots 0 .. n-1 of a screenshot show, space-separated: a picture's name ("H11",
+# "STD1"), "bare" for the table alone, or "unknown".
+or_slots() {
+    local shot=$1 n=$2 i
+    for ((i = 0; i < n; i++)); do
+        convert "$shot" -crop "65x90+$((XS_X + $(xs_card_x "$i") + 3))+$((XS_Y + $(xs_card_y "$i") + 3))" \
+            +repage -depth 8 rgb:- | md5sum | cut -c1-32
+    done | while read -r hash; do
+        name=$(awk -v h="$hash" '$1 == h { print $2; exit }' "$XS_DIR/inner")
+        if [ -n "$name" ]; then
+            printf '%s ' "$name"
+        elif [ "$hash" = "$(or_bare_hash)" ]; then
+            printf 'bare '
+        else
+            printf 'unknown '
+        fi
+    done
+}
+# The hash of a bare table patch of the inner size.
+or_bare_hash() {
+    [ -f "$XS_DIR/bare" ] ||
+        convert -size 65x90 "xc:rgb(255,255,221)" -depth 8 rgb:- | md5sum | cut -c1-32 >"$XS_DIR/bare"
+    cat "$XS_DIR/bare"
+}
