@@ -224,6 +224,12 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     FOptions->Popup(event->globalPos());
 }
 
+void TForm1::ShowOptionsMenu()
+{
+    if (!Hold([this] { ShowOptionsMenu(); }))
+        FOptions->PopupAtFocus();
+}
+
 void TForm1::FormActivate()
 {
     Platform::SeedRandomFromClock();

@@ -67,6 +67,9 @@ public:
     // The number of sets the settings ask for, within the spin box's range.
     int RequestedSets() const;
     int PauseMilliseconds() const;
+    // Opens the options menu at the focus, as the Menu key does; asked for as a call during a
+    // pause or the game-over message, it opens after them.
+    void ShowOptionsMenu();
 
 protected:
     void showEvent(QShowEvent *event) override;

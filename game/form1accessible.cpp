@@ -48,6 +48,19 @@ QAccessibleInterface *TForm1Accessible::child(int index) const
                                               : nullptr;
 }
 
+QStringList TForm1Accessible::actionNames() const
+{
+    return QAccessibleWidget::actionNames() << showMenuAction();
+}
+
+void TForm1Accessible::doAction(const QString &actionName)
+{
+    if (actionName == showMenuAction())
+        static_cast<TForm1 *>(widget())->ShowOptionsMenu();
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
 int TForm1Accessible::indexOfChild(const QAccessibleInterface *child) const
 {
     return child ? ShownChildren().indexOf(qobject_cast<QWidget *>(child->object())) : -1;

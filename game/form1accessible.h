@@ -18,6 +18,9 @@ public:
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
+    // Adds ShowMenu, which opens the options menu, for readers and switch access without keys.
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
 
 private:
     QList<QWidget *> ShownChildren() const;

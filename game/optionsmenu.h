@@ -30,8 +30,9 @@ public:
     bool Keep() const;
     QMenu *Menu() const { return FMenu; }
 
-    // Opens the menu at a point of the screen.
+    // Opens the menu at a point of the screen, or at the control that has the focus.
     void Popup(QPoint globalPos);
+    void PopupAtFocus();
     // At a game's end, before its message: keeps a one-player result that is a new best.
     void GameOver(const TGameState &state);
     // "A new best for ..." when the game that has just ended made one, else empty.
@@ -40,7 +41,6 @@ public:
 
 private:
     void BuildMenu();
-    void PopupAtFocus();
     void Restore();
     void WatchControls();
     void ChooseBack(TDecks back);

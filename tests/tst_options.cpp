@@ -80,6 +80,7 @@ private Q_SLOTS:
     void everyKeptSettingComesBackInTheNextWindow();
     void realPauseFollowsTheViewLength_data();
     void realPauseFollowsTheViewLength();
+    void menuAskedForAsACallDuringAPauseOpensAfterIt();
     void twoProgramsWritingAtOnceLeaveAWholeFile();
 
 private:
@@ -281,6 +282,25 @@ void TstOptions::realPauseFollowsTheViewLength()
     QVERIFY2(took >= milliseconds && took < milliseconds + 300,
              qPrintable(QStringLiteral("the pause took %1 ms").arg(took)));
     QCOMPARE(FForm->PauseMilliseconds(), milliseconds);
+}
+
+void TstOptions::menuAskedForAsACallDuringAPauseOpensAfterIt()
+{
+    // The way the window's accessible ShowMenu arrives: a call, which the pause does not hold as
+    // input.
+    delete std::exchange(FPauses, nullptr);
+    Deal(1, 2);
+    const QList<QList<int>> sets = FDriver->Sets(false);
+    FDriver->Release(FDriver->Card(sets[0][0]));
+    const QObject scope;
+    bool shownInPause = true;
+    QTimer::singleShot(100, &scope, [this] { FForm->ShowOptionsMenu(); });
+    QTimer::singleShot(250, &scope, [&] { shownInPause = FOptions->Menu()->isVisible(); });
+    // The miss's 400 ms pause runs inside the release.
+    FDriver->Release(FDriver->Card(sets[1][0]));
+    QVERIFY2(!shownInPause, "the menu opened during the pause");
+    QTRY_VERIFY2(FOptions->Menu()->isVisible(), "the menu did not open after the pause");
+    FOptions->Menu()->close();
 }
 
 void TstOptions::twoProgramsWritingAtOnceLeaveAWholeFile()

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Opens the game's options menu with the Menu key and reads and works it through AT-SPI, as a
-screen reader does: the entries by name and role, Keep checked by the kept file, the backs with
-the current one checked, a back chosen through its action, and the kept best result read as a
-table."""
+"""Opens the game's options menu with the Menu key and with the window's ShowMenu action, and
+reads and works it through AT-SPI, as a screen reader does: the entries by name and role, Keep
+checked by the kept file, the backs with the current one checked, a back chosen through its
+action, and the kept best result read as a table."""
 import subprocess
 import sys
 import time
@@ -89,6 +89,20 @@ def open_menu(app):
     return until(10, lambda: shown_menu(app), "the options menu after the Menu key")
 
 
+def open_menu_by_action(app):
+    """Opens the menu as a reader or switch access does without keys: the window's ShowMenu."""
+    window = next((c for c in children(app) if c.name.startswith("Matchora  V2.0")), None)
+    if window is None:
+        fail("no game window among %s" % [c.name for c in children(app)])
+    action = window.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "ShowMenu" not in names:
+        fail("the game window offers no ShowMenu action, only %s" % names)
+    shown.clear()
+    action.doAction(names.index("ShowMenu"))
+    return until(10, lambda: shown_menu(app), "the options menu after the window's ShowMenu")
+
+
 app = until(20, game, "the game on the accessibility bus")
 pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 menu = open_menu(app)
@@ -113,7 +127,8 @@ act(next(c for c in children(backs) if c.name == "Fishes 2"))
 for _ in range(2):
     subprocess.run(["xdotool", "key", "Escape"], check=True)
 until(5, lambda: not shown_menu(app), "the menu to close after Escape")
-menu = open_menu(app)
+menu = open_menu_by_action(app)
+print("menu opened by the window's ShowMenu action", flush=True)
 backs = next(c for c in children(entry(menu, ENTRIES[0])) if c.getRole() in MENU_ROLES)
 checked = [c.name for c in children(backs) if "checked" in states(c)]
 if checked != ["Fishes 2"]:
