@@ -7,27 +7,8 @@ executable=$1
 here=$(dirname "$0")
 source "$here/xsession.sh"
 
-atspi_stop() {
-    xs_end "${ATSPI_LAUNCHER:-}"
-    xs_end "${ATSPI_BUS:-}"
-}
-
 xs_start_server
-trap 'xs_stop; atspi_stop' EXIT
-{
-    read -r DBUS_SESSION_BUS_ADDRESS
-    read -r ATSPI_BUS
-} < <(dbus-daemon --session --nofork --print-address=1 --print-pid=1 2>"$XS_DIR/dbus.log" &)
-export DBUS_SESSION_BUS_ADDRESS
-[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || xs_fail "no session bus: $(cat "$XS_DIR/dbus.log")"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_DIR/atspi.log" 2>&1 &
-ATSPI_LAUNCHER=$!
-for attempt in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    [ "$attempt" -lt 100 ] || xs_fail "no accessibility bus: $(cat "$XS_DIR/atspi.log")"
-    sleep 0.1
-done
+xs_start_atspi
 
 xs_start_live_game "$executable" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 /usr/bin/python3 "$here/atspi_client.py" || xs_fail "the screen reader's view (game: $(tail -n 5 "$XS_DIR/game.log"))"

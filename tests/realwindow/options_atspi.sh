@@ -8,28 +8,9 @@ executable=$1
 here=$(dirname "$0")
 source "$here/xsession.sh"
 
-atspi_stop() {
-    xs_end "${ATSPI_LAUNCHER:-}"
-    xs_end "${ATSPI_BUS:-}"
-}
-
 xs_start_server
-trap 'xs_stop; atspi_stop' EXIT
 export XDG_CONFIG_HOME="$XS_DIR/home/config" XDG_DATA_HOME="$XS_DIR/home/data"
-{
-    read -r DBUS_SESSION_BUS_ADDRESS
-    read -r ATSPI_BUS
-} < <(dbus-daemon --session --nofork --print-address=1 --print-pid=1 2>"$XS_DIR/dbus.log" &)
-export DBUS_SESSION_BUS_ADDRESS
-[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || xs_fail "no session bus: $(cat "$XS_DIR/dbus.log")"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_DIR/atspi.log" 2>&1 &
-ATSPI_LAUNCHER=$!
-for attempt in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    [ "$attempt" -lt 100 ] || xs_fail "no accessibility bus: $(cat "$XS_DIR/atspi.log")"
-    sleep 0.1
-done
+xs_start_atspi
 
 # Kept settings with one best result, for the table to read.
 mkdir -p "$XDG_CONFIG_HOME/matchora"

@@ -18,7 +18,7 @@ trap 'or_stop; [ -z "${MATCHORA_ORCA_LOG:-}" ] || cp "$OR_LOG" "$MATCHORA_ORCA_L
 trap 'exit 1' HUP INT PIPE TERM
 or_load_pictures "$here/../../assets/cards"
 shot="$XS_DIR/shot.xwd"
-or_start_buses
+xs_start_atspi
 or_start_wm
 or_start_reader
 

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Helpers for hearing the real game through Orca, Debian's screen reader: a private session bus
-# with the desktop's accessibility bus, openbox, and Orca with fresh settings, its speech read
-# from its debug log. Sourced after xsession.sh; or_stop ends what they started, by pid.
+# Helpers for hearing the real game through Orca, Debian's screen reader: openbox, and Orca with
+# fresh settings, its speech read from its debug log. Sourced after xsession.sh (whose
+# xs_start_atspi gives the buses); or_stop ends what they started, by pid.
 
 # Exits with 77 (skipped) when this user already runs an Orca: Orca refuses to start beside
 # another, and ending that one is not ours to do.
@@ -12,24 +12,6 @@ or_require_free_reader() {
         echo "SKIP: another Orca of this user is running (pid $others); Orca will not start beside it"
         exit 77
     fi
-}
-
-# Starts a private session bus and the accessibility bus on it; exports DBUS_SESSION_BUS_ADDRESS.
-or_start_buses() {
-    local attempt
-    dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$XS_DIR/dbus.out" 2>"$XS_DIR/dbus.log" ||
-        xs_fail "no session bus: $(cat "$XS_DIR/dbus.log")"
-    { read -r DBUS_SESSION_BUS_ADDRESS; read -r OR_BUS; } <"$XS_DIR/dbus.out"
-    export DBUS_SESSION_BUS_ADDRESS
-    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] && [ -n "$OR_BUS" ] || xs_fail "the session bus gave no address"
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_DIR/atspi.log" 2>&1 &
-    OR_LAUNCHER=$!
-    for attempt in $(seq 100); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-            >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    xs_fail "no accessibility bus: $(cat "$XS_DIR/atspi.log")"
 }
 
 # Starts openbox and waits until it answers as the window manager.
@@ -58,8 +40,6 @@ or_start_reader() {
 or_stop() {
     xs_end "${OR_READER:-}"
     xs_end "${XS_GAME:-}"
-    xs_end "${OR_LAUNCHER:-}"
-    xs_end "${OR_BUS:-}"
 }
 
 # Prints what Orca said, one utterance a line (the lines of one joined by " / "), from the given

@@ -30,6 +30,20 @@ xs_start_server() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# Starts the desktop's accessibility bus on the test's session bus, as a desktop session does, and
+# waits until it answers; xs_stop ends it.
+xs_start_atspi() {
+    local attempt
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_DIR/atspi.log" 2>&1 &
+    XS_ATSPI=$!
+    for attempt in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    xs_fail "no accessibility bus: $(cat "$XS_DIR/atspi.log")"
+}
+
 xs_end() {
     local pid=$1 i
     [ -n "$pid" ] || return 0
@@ -45,6 +59,7 @@ xs_end() {
 xs_stop() {
     xs_end "${XS_GAME:-}"
     xs_end "${XS_WM:-}"
+    xs_end "${XS_ATSPI:-}"
     xs_end "${XS_BUS:-}"
     xs_end "${XS_SERVER:-}"
     rm -rf "$XS_DIR"
