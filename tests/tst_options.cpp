@@ -10,11 +10,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
+
+Q_DECLARE_METATYPE(TDecks)
 
 namespace {
 QAction *FindAction(const QMenu *menu, const QString &text)
@@ -62,6 +67,15 @@ int RunWriter(int argc, char *argv[])
                                QStringLiteral("Hand")};
     for (int i = 0; i < 150; ++i)
         FindAction(options->Menu(), backs[i % backs.size()])->trigger();
+    // Told to, one more write once the other program has finished: this program's last write
+    // then comes after the other's best result.
+    if (argc == 4) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(QString::fromLocal8Bit(argv[3])) && waited.elapsed() < 20000)
+            QThread::msleep(10);
+        FindAction(options->Menu(), QStringLiteral("Castle"))->trigger();
+    }
     return options->NewBestLine().isEmpty() ? 1 : 0;
 }
 } // namespace
@@ -78,12 +92,17 @@ private Q_SLOTS:
     void bestResultsAreKeptPerKindForOnePlayerOnly();
     void turningKeepOffAsksThenRemovesWhatWasKept();
     void everyKeptSettingComesBackInTheNextWindow();
+    void eachChangeIsKeptAsItIsMade_data();
+    void eachChangeIsKeptAsItIsMade();
     void realPauseFollowsTheViewLength_data();
     void realPauseFollowsTheViewLength();
     void menuAskedForAsACallDuringAPauseOpensAfterIt();
+    void twoProgramsWritingAtOnceLeaveAWholeFile_data();
     void twoProgramsWritingAtOnceLeaveAWholeFile();
 
 private:
+    // A new window in place of the current one, as the next start of the program makes it.
+    void Restart();
     void Deal(int players, int sets);
     void PlayPerfectly(int misses = 0);
     QAction *Action(const char *text) const
@@ -106,6 +125,13 @@ void TstOptions::init()
     qputenv("XDG_DATA_HOME", FHome->filePath(QStringLiteral("data")).toLocal8Bit());
     FPauses = new PauseRecorder;
     FAnswerer = new MessageBoxAnswerer;
+    Restart();
+}
+
+void TstOptions::Restart()
+{
+    delete std::exchange(FDriver, nullptr);
+    delete std::exchange(FForm, nullptr);
     FForm = new TForm1;
     FDriver = new FormDriver(*FForm);
     FOptions = FForm->findChild<TOptionsMenu *>();
@@ -116,11 +142,11 @@ void TstOptions::init()
 
 void TstOptions::cleanup()
 {
-    delete FDriver;
-    delete FForm;
-    delete FAnswerer;
-    delete FPauses;
-    delete FHome;
+    delete std::exchange(FDriver, nullptr);
+    delete std::exchange(FForm, nullptr);
+    delete std::exchange(FAnswerer, nullptr);
+    delete std::exchange(FPauses, nullptr);
+    delete std::exchange(FHome, nullptr);
 }
 
 void TstOptions::Deal(int players, int sets)
@@ -236,24 +262,63 @@ void TstOptions::everyKeptSettingComesBackInTheNextWindow()
     FDriver->Sets()->setValue(7);
     Action("Castle")->trigger();
     Action("Longer")->trigger();
-    delete std::exchange(FDriver, nullptr);
-    delete std::exchange(FForm, nullptr);
-
-    TForm1 next;
-    FormDriver driver(next);
-    next.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&next));
-    QCOMPARE(driver.Control<TRadioGroup>("PlayerGrp")->ItemIndex(), 1);
-    QCOMPARE(driver.Control<TRadioGroup>("CardsGrp")->ItemIndex(), 1);
-    QCOMPARE(driver.Control<TRadioGroup>("MatchTypeGrp")->ItemIndex(), 1);
-    const TGameState &s = next.GameState();
+    Restart();
+    QCOMPARE(FDriver->Control<TRadioGroup>("PlayerGrp")->ItemIndex(), 1);
+    QCOMPARE(FDriver->Control<TRadioGroup>("CardsGrp")->ItemIndex(), 1);
+    QCOMPARE(FDriver->Control<TRadioGroup>("MatchTypeGrp")->ItemIndex(), 1);
+    const TGameState &s = FForm->GameState();
     QCOMPARE(s.PlayerCount, 2);
     QCOMPARE(s.CardsPerSet, 3);
     QCOMPARE(s.CardCount, 21);
-    for (const TCard *card : driver.Table())
+    for (const TCard *card : FDriver->Table())
         QCOMPARE(card->DeckType(), TDecks::Castle);
-    QCOMPARE(next.PauseMilliseconds(), 21 * 100 * 2);
-    QVERIFY(next.findChild<TOptionsMenu *>()->Keep());
+    QCOMPARE(FForm->PauseMilliseconds(), 21 * 100 * 2);
+    QVERIFY(FOptions->Keep());
+}
+
+void TstOptions::eachChangeIsKeptAsItIsMade_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("cardsPerSet");
+    QTest::addColumn<int>("matchType");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<TDecks>("back");
+    QTest::addColumn<int>("pause");
+    const TDecks first = TDecks::Standard1;
+    QTest::newRow("players") << "players" << 2 << 2 << 0 << 20 << first << 2000;
+    QTest::newRow("cards per set") << "cards per set" << 1 << 3 << 0 << 30 << first << 3000;
+    QTest::newRow("match type") << "match type" << 1 << 2 << 1 << 20 << first << 2000;
+    QTest::newRow("sets") << "sets" << 1 << 2 << 0 << 14 << first << 1400;
+    QTest::newRow("back") << "back" << 1 << 2 << 0 << 20 << TDecks::Castle << 2000;
+    QTest::newRow("view") << "view" << 1 << 2 << 0 << 20 << first << 4000;
+}
+
+void TstOptions::eachChangeIsKeptAsItIsMade()
+{
+    // Each change is the last before the program ends, so no later write can cover for it.
+    QFETCH(QString, change);
+    Action("Keep my settings and best results")->trigger();
+    if (change == u"players")
+        FDriver->Choose("PlayerGrp", 1);
+    else if (change == u"cards per set")
+        FDriver->Choose("CardsGrp", 1);
+    else if (change == u"match type")
+        FDriver->Choose("MatchTypeGrp", 1);
+    else if (change == u"sets")
+        FDriver->Sets()->setValue(7);
+    else if (change == u"back")
+        Action("Castle")->trigger();
+    else
+        Action("Longer")->trigger();
+    Restart();
+    const TGameState &s = FForm->GameState();
+    QTEST(s.PlayerCount, "players");
+    QTEST(s.CardsPerSet, "cardsPerSet");
+    QTEST(FDriver->Control<TRadioGroup>("MatchTypeGrp")->ItemIndex(), "matchType");
+    QTEST(s.CardCount, "cards");
+    QTEST(FDriver->Table().first()->DeckType(), "back");
+    QTEST(FForm->PauseMilliseconds(), "pause");
 }
 
 void TstOptions::realPauseFollowsTheViewLength_data()
@@ -303,13 +368,31 @@ void TstOptions::menuAskedForAsACallDuringAPauseOpensAfterIt()
     FOptions->Menu()->close();
 }
 
+void TstOptions::twoProgramsWritingAtOnceLeaveAWholeFile_data()
+{
+    QTest::addColumn<bool>("firstWritesLast");
+    QTest::newRow("as it falls") << false;
+    // The first program keeps its result before the second starts and writes after the second
+    // has ended, so its last write must not carry only what it knew.
+    QTest::newRow("the first to keep a result writes last") << true;
+}
+
 void TstOptions::twoProgramsWritingAtOnceLeaveAWholeFile()
 {
+    QFETCH(bool, firstWritesLast);
+    const QString go = FHome->filePath(QStringLiteral("go"));
     QProcess writers[2];
     for (int i = 0; i < 2; ++i) {
         writers[i].setProcessChannelMode(QProcess::ForwardedChannels);
-        writers[i].start(QCoreApplication::applicationFilePath(),
-                         {QStringLiteral("writer"), QString::number(4 + i)});
+        QStringList arguments{QStringLiteral("writer"), QString::number(4 + i)};
+        if (firstWritesLast && i == 0)
+            arguments.append(go);
+        writers[i].start(QCoreApplication::applicationFilePath(), arguments);
+        if (firstWritesLast && i == 0)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                QSettings(Platform::KeptSettingsPath(), QSettings::IniFormat)
+                    .contains(QStringLiteral("Best/Pairs-ValuesAndSuits-4/Guesses")),
+                20000);
     }
     // Read the file while both write: every read finds nothing yet or a whole file.
     int reads = 0;
@@ -328,6 +411,8 @@ void TstOptions::twoProgramsWritingAtOnceLeaveAWholeFile()
         }
         writers[0].waitForFinished(1);
         writers[1].waitForFinished(1);
+        if (writers[1].state() == QProcess::NotRunning && !QFileInfo::exists(go))
+            QFile(go).open(QIODevice::WriteOnly);
     }
     for (QProcess &writer : writers)
         QCOMPARE(writer.exitCode(), 0);
@@ -348,7 +433,7 @@ void TstOptions::twoProgramsWritingAtOnceLeaveAWholeFile()
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "writer") == 0)
+    if (argc >= 3 && qstrcmp(argv[1], "writer") == 0)
         return RunWriter(argc, argv);
     QApplication application(argc, argv);
     TstOptions test;
