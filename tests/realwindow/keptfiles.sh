@@ -42,6 +42,11 @@ readonly)
     kept && back=FISHES1 cards=8 read_warnings=0
     if [ "$(id -u)" -eq 0 ]; then
         # The superuser writes through permissions: mount the folder read-only for the game alone.
+        # A chroot whose root is no mount point cannot have a mount namespace of its own.
+        if ! unshare -m true 2>"$XS_DIR/unshare.log"; then
+            echo "SKIP: no mount namespace for a read-only folder: $(cat "$XS_DIR/unshare.log")"
+            exit 77
+        fi
         cat >"$XS_DIR/readonly" <<EOT
 #!/bin/sh
 exec unshare -m sh -c 'mount --bind -o ro "\$0" "\$0" && exec "\$1"' "$folder" "$executable"
