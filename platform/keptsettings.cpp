@@ -20,6 +20,17 @@ QString StatusText(QSettings::Status status)
     }
     return {};
 }
+
+QSettings::Status Write(const QString &path, const QVariantMap &values, bool replace)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    if (replace)
+        settings.clear();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.sync();
+    return settings.status();
+}
 } // namespace
 
 QString KeptSettingsPath()
@@ -58,14 +69,12 @@ bool WriteKeptSettings(const QVariantMap &values, bool replace, QString &error)
         error = QStringLiteral("its folder cannot be made");
         return false;
     }
-    QSettings settings(path, QSettings::IniFormat);
-    if (replace)
-        settings.clear();
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        settings.setValue(it.key(), it.value());
-    settings.sync();
-    error = StatusText(settings.status());
-    return settings.status() == QSettings::NoError;
+    QSettings::Status status = Write(path, values, replace);
+    // QSettings never writes over a file it cannot parse; a replacement has no use for it.
+    if (status == QSettings::FormatError && replace && QFile::remove(path))
+        status = Write(path, values, replace);
+    error = StatusText(status);
+    return status == QSettings::NoError;
 }
 
 bool RemoveKeptSettings()

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -91,6 +92,8 @@ private Q_SLOTS:
     void untouchedOptionsKeepTodaysMessageAndWriteNothing();
     void bestResultsAreKeptPerKindForOnePlayerOnly();
     void turningKeepOffAsksThenRemovesWhatWasKept();
+    void keepTurnedOnReplacesAFileItCouldNotUse_data();
+    void keepTurnedOnReplacesAFileItCouldNotUse();
     void everyKeptSettingComesBackInTheNextWindow();
     void eachChangeIsKeptAsItIsMade_data();
     void eachChangeIsKeptAsItIsMade();
@@ -251,6 +254,42 @@ void TstOptions::turningKeepOffAsksThenRemovesWhatWasKept()
     QCOMPARE(FAnswerer->Texts.last(),
              QStringLiteral("Game over\nYou found all card sets in 3 Guesses!\nA new best for 2 "
                             "pairs, values and suits"));
+}
+
+void TstOptions::keepTurnedOnReplacesAFileItCouldNotUse_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // Files that QSettings will not write over.
+    QTest::newRow("a section never closed, then a key with no value")
+        << QByteArray("[General\nSets\n");
+    QTest::newRow("a key with no value, then a section never closed")
+        << QByteArray("Sets\n[General\n");
+    QTest::newRow("keys of no version") << QByteArray("[General]\nColour=red\n");
+}
+
+void TstOptions::keepTurnedOnReplacesAFileItCouldNotUse()
+{
+    QFETCH(QByteArray, content);
+    const QString path = Platform::KeptSettingsPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("kept settings file .* defaults")));
+    Restart();
+    QVERIFY(!FOptions->Keep());
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be kept")));
+    Action("Keep my settings and best results")->trigger();
+    Action("Castle")->trigger();
+    QVariantMap values;
+    QString error;
+    QCOMPARE(Platform::ReadKeptSettings(values, error), Platform::TKeptRead::Read);
+    QCOMPARE(values.value(QStringLiteral("Back")).toString(), QStringLiteral("CASTLE"));
+    Restart();
+    QVERIFY(FOptions->Keep());
+    QCOMPARE(FDriver->Table().first()->DeckType(), TDecks::Castle);
 }
 
 void TstOptions::everyKeptSettingComesBackInTheNextWindow()
