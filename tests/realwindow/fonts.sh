@@ -51,11 +51,11 @@ CONF
     environment=(FONTCONFIG_FILE="$XS_DIR/fonts.conf")
 fi
 
-specs=()
+labels=()
 for entry in "${texts[@]}"; do
-    specs+=("${entry%%|*}")
+    labels+=("${entry%%|*}")
 done
-env -u QT_QPA_PLATFORM "${environment[@]}" "$labeltext" "${specs[@]}" >"$XS_DIR/labeltext.log" 2>&1 &
+env -u QT_QPA_PLATFORM "${environment[@]}" "$labeltext" "${labels[@]}" >"$XS_DIR/labeltext.log" 2>&1 &
 reference_pid=$!
 reference=$(timeout 20 xdotool search --sync --onlyvisible --name "Label texts" 2>/dev/null | head -n 1 || true)
 [ -n "$reference" ] || xs_fail "no label texts window: $(cat "$XS_DIR/labeltext.log")"

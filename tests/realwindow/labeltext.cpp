@@ -23,9 +23,10 @@ int main(int argc, char *argv[])
     window.setPalette(table);
     window.setAutoFillBackground(true);
     for (int i = 1; i < argc; ++i) {
-        const QString spec = QString::fromLocal8Bit(argv[i]);
+        const QString argument = QString::fromLocal8Bit(argv[i]);
         // The text is the rest, colons and all.
-        const QStringList fields = spec.section(u':', 0, 2).split(u':') << spec.section(u':', 3);
+        const QStringList fields = argument.section(u':', 0, 2).split(u':')
+                                   << argument.section(u':', 3);
         if (fields.size() != 4)
             return 2;
         // As the game's window makes its fonts: every one is "Arial", so that a label drawn in
