@@ -317,7 +317,6 @@ void TstOptions::everyKeptSettingComesBackInTheNextWindow()
 
 void TstOptions::eachChangeIsKeptAsItIsMade_data()
 {
-    QTest::addColumn<QString>("change");
     QTest::addColumn<int>("players");
     QTest::addColumn<int>("cardsPerSet");
     QTest::addColumn<int>("matchType");
@@ -325,18 +324,19 @@ void TstOptions::eachChangeIsKeptAsItIsMade_data()
     QTest::addColumn<TDecks>("back");
     QTest::addColumn<int>("pause");
     const TDecks first = TDecks::Standard1;
-    QTest::newRow("players") << "players" << 2 << 2 << 0 << 20 << first << 2000;
-    QTest::newRow("cards per set") << "cards per set" << 1 << 3 << 0 << 30 << first << 3000;
-    QTest::newRow("match type") << "match type" << 1 << 2 << 1 << 20 << first << 2000;
-    QTest::newRow("sets") << "sets" << 1 << 2 << 0 << 14 << first << 1400;
-    QTest::newRow("back") << "back" << 1 << 2 << 0 << 20 << TDecks::Castle << 2000;
-    QTest::newRow("view") << "view" << 1 << 2 << 0 << 20 << first << 4000;
+    // The row's name is the change made.
+    QTest::newRow("players") << 2 << 2 << 0 << 20 << first << 2000;
+    QTest::newRow("cards per set") << 1 << 3 << 0 << 30 << first << 3000;
+    QTest::newRow("match type") << 1 << 2 << 1 << 20 << first << 2000;
+    QTest::newRow("sets") << 1 << 2 << 0 << 14 << first << 1400;
+    QTest::newRow("back") << 1 << 2 << 0 << 20 << TDecks::Castle << 2000;
+    QTest::newRow("view") << 1 << 2 << 0 << 20 << first << 4000;
 }
 
 void TstOptions::eachChangeIsKeptAsItIsMade()
 {
     // Each change is the last before the program ends, so no later write can cover for it.
-    QFETCH(QString, change);
+    const QLatin1String change(QTest::currentDataTag());
     Action("Keep my settings and best results")->trigger();
     if (change == u"players")
         FDriver->Choose("PlayerGrp", 1);
@@ -423,11 +423,12 @@ void TstOptions::twoProgramsWritingAtOnceLeaveAWholeFile()
     QProcess writers[2];
     for (int i = 0; i < 2; ++i) {
         writers[i].setProcessChannelMode(QProcess::ForwardedChannels);
+        const bool waitsToWriteLast = firstWritesLast && i == 0;
         QStringList arguments{QStringLiteral("writer"), QString::number(4 + i)};
-        if (firstWritesLast && i == 0)
+        if (waitsToWriteLast)
             arguments.append(go);
         writers[i].start(QCoreApplication::applicationFilePath(), arguments);
-        if (firstWritesLast && i == 0)
+        if (waitsToWriteLast)
             QTRY_VERIFY_WITH_TIMEOUT(
                 QSettings(Platform::KeptSettingsPath(), QSettings::IniFormat)
                     .contains(QStringLiteral("Best/Pairs-ValuesAndSuits-4/Guesses")),
