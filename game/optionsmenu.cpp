@@ -287,9 +287,30 @@ void TOptionsMenu::KeepToggled(bool on)
         AskToForget();
         return;
     }
-    // Whatever the file held before, unreadable or from an earlier run, gives way to this run's.
+    // What another copy of the game has kept since this one started stays; a file that this
+    // game cannot use gives way to this run's.
     FBest.Clear();
-    Write(Stored(), true);
+    Write(Stored(), !TakeKeptBest());
+}
+
+bool TOptionsMenu::TakeKeptBest()
+{
+    QVariantMap values;
+    QString error;
+    switch (Platform::ReadKeptSettings(values, error)) {
+    case Platform::TKeptRead::Missing:
+        return true;
+    case Platform::TKeptRead::Unreadable:
+        return false;
+    case Platform::TKeptRead::Read:
+        break;
+    }
+    const std::optional<TBestResults> stored = TBestResults::FromStored(values);
+    if (!stored)
+        return false;
+    for (const auto &[kind, result] : stored->Results())
+        FBest.Offer(kind, result);
+    return ChoicesFromStored(values).has_value();
 }
 
 void TOptionsMenu::AskToForget()
@@ -326,12 +347,7 @@ void TOptionsMenu::GameOver(const TGameState &state)
                          Control<TRadioGroup>(FWindow, "MatchTypeGrp")->ItemIndex() == 1,
                          state.CardCount / state.CardsPerSet};
     // Another copy of the game may have kept a better one since this one started.
-    QVariantMap values;
-    QString error;
-    if (Platform::ReadKeptSettings(values, error) == Platform::TKeptRead::Read)
-        if (const std::optional<TBestResults> stored = TBestResults::FromStored(values))
-            for (const auto &[storedKind, result] : stored->Results())
-                FBest.Offer(storedKind, result);
+    TakeKeptBest();
     const TBestResult result{state.Guesses[1], QDate::currentDate()};
     if (!FBest.Offer(kind, result))
         return;

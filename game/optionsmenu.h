@@ -46,6 +46,9 @@ private:
     void ChooseBack(TDecks back);
     void KeepToggled(bool on);
     void AskToForget();
+    // Offers the kept file's best results to this game's; false when a file is there that this
+    // game cannot use.
+    bool TakeKeptBest();
     QVariantMap Stored() const;
     void Write(const QVariantMap &values, bool replace = false);
     void SaveChoices();

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void turningKeepOffAsksThenRemovesWhatWasKept();
     void keepTurnedOnReplacesAFileItCouldNotUse_data();
     void keepTurnedOnReplacesAFileItCouldNotUse();
+    void keepTurnedOnLeavesTheBestResultsAnotherProgramKept();
     void everyKeptSettingComesBackInTheNextWindow();
     void eachChangeIsKeptAsItIsMade_data();
     void eachChangeIsKeptAsItIsMade();
@@ -290,6 +291,31 @@ void TstOptions::keepTurnedOnReplacesAFileItCouldNotUse()
     Restart();
     QVERIFY(FOptions->Keep());
     QCOMPARE(FDriver->Table().first()->DeckType(), TDecks::Castle);
+}
+
+void TstOptions::keepTurnedOnLeavesTheBestResultsAnotherProgramKept()
+{
+    // Another copy of the game, started with this one, keeps a perfect 3-pair game.
+    {
+        TForm1 other;
+        auto *options = other.findChild<TOptionsMenu *>();
+        FindAction(options->Menu(), QStringLiteral("Keep my settings and best results"))->trigger();
+        TGameState game;
+        game.PlayerCount = 1;
+        game.CardsPerSet = 2;
+        game.CardCount = 6;
+        game.Guesses[1] = 3;
+        options->GameOver(game);
+        QVERIFY(!options->NewBestLine().isEmpty());
+    }
+    Action("Keep my settings and best results")->trigger();
+    Deal(1, 3);
+    PlayPerfectly(1);
+    QCOMPARE(FAnswerer->Texts,
+             QStringList{QStringLiteral("Game over\nYou found all card sets in 4 Guesses!")});
+    QSettings stored(Platform::KeptSettingsPath(), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("Best/Pairs-ValuesAndSuits-3/Guesses")).toInt(), 3);
+    QCOMPARE(stored.value(QStringLiteral("Sets")).toInt(), 3);
 }
 
 void TstOptions::everyKeptSettingComesBackInTheNextWindow()
