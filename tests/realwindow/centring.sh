@@ -8,13 +8,7 @@ set -euo pipefail
 executable=$1
 source "$(dirname "$0")/xsession.sh"
 
-# A screen of its own size: xs_start_server's is 1024 x 768.
-XS_DIR=$(mktemp -d)
-mkfifo "$XS_DIR/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$XS_DIR/display" 2>"$XS_DIR/xvfb.log" &
-XS_SERVER=$!
-read -r -t 20 number <"$XS_DIR/display" || xs_fail "Xvfb did not start: $(cat "$XS_DIR/xvfb.log")"
-export DISPLAY=":$number"
+xs_start_server 800x600x24
 panel=""
 trap 'xs_end "$panel"; xs_stop' EXIT
 # The panel: a dock on every desktop that reserves the bottom 40 px. It is mapped before openbox

@@ -6,22 +6,25 @@ xs_fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display (1024 x 768) and exports DISPLAY.
+# Starts Xvfb on a free display, with a screen of the size given (1024x768x24 unless told), and a
+# session bus of its own; exports DISPLAY and DBUS_SESSION_BUS_ADDRESS.
 xs_start_server() {
-    local fifo
+    local screen=${1:-1024x768x24} fifo
     XS_DIR=$(mktemp -d)
     fifo="$XS_DIR/display"
     mkfifo "$fifo"
     # -noreset: otherwise the server resets whenever its last client leaves, and a client that
     # connects meanwhile (openbox, the game) is refused.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" 2>"$XS_DIR/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$fifo" 2>"$XS_DIR/xvfb.log" &
     XS_SERVER=$!
     local number
     read -r -t 20 number <"$fifo" || xs_fail "Xvfb did not start: $(cat "$XS_DIR/xvfb.log")"
     export DISPLAY=":$number"
     trap xs_stop EXIT
     # A session bus of the test's own, stopped with it: with none, libdbus autolaunches a bus for
-    # each start of the game (dbus-launch, on the X server) that outlives the test.
+    # each start of the game (dbus-launch, on the X server) that outlives the test. Where
+    # dbus-launch is missing, the fork for it is worse under ASan: GCC 12's allocator is not
+    # locked across fork, so the child can hang in malloc before it execs, and the game with it.
     {
         read -r -t 20 DBUS_SESSION_BUS_ADDRESS
         read -r -t 20 XS_BUS
@@ -81,6 +84,26 @@ xs_game_cpu() {
     awk -v tick="$(getconf CLK_TCK)" '{ print int(($14 + $15) * 1000 / tick) }' "/proc/$XS_GAME/stat"
 }
 
+# Where each of the game's threads and children waits: the kernel's wait channel, and the
+# stacks where gdb is installed. For a game that stops starting.
+xs_game_waits() {
+    local task
+    for task in /proc/"$XS_GAME"/task/*; do
+        echo "  thread $(cat "$task/comm" 2>/dev/null): $(cat "$task/wchan" 2>/dev/null)"
+    done
+    for task in $(pgrep -P "$XS_GAME"); do
+        echo "  child $task ($(tr '\0' ' ' <"/proc/$task/cmdline" 2>/dev/null)): $(cat "/proc/$task/wchan" 2>/dev/null)"
+    done
+    tail -n 5 "$XS_DIR/game.log"
+    if command -v gdb >/dev/null; then
+        for task in "$XS_GAME" $(pgrep -P "$XS_GAME"); do
+            echo "  stacks of $task:"
+            timeout 60 gdb -p "$task" -batch -ex "thread apply all bt" 2>/dev/null |
+                grep -E '^(Thread|#)' || true
+        done
+    fi
+}
+
 # Waits for the game's window, for up to XS_START_SECONDS (40). A slow start that is alive gets
 # the time (a loaded machine, a sanitizer build); a game that dies fails at once with its last
 # words. At the deadline, the message tells a game still starting (no X window of its own yet)
@@ -98,7 +121,8 @@ xs_wait_window() {
             if xdotool search --pid "$XS_GAME" >/dev/null 2>&1; then
                 xs_fail "no game window: the game's X windows exist but none showed in ${XS_START_SECONDS:-40} s"
             fi
-            xs_fail "no game window: the game is alive but still starting after ${XS_START_SECONDS:-40} s ($(xs_game_cpu) ms of processor time)"
+            xs_fail "no game window: the game is alive but still starting after ${XS_START_SECONDS:-40} s ($(xs_game_cpu) ms of processor time); it waits in:
+$(xs_game_waits)"
         fi
         sleep 0.1
     done
