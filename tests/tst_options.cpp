@@ -46,6 +46,17 @@ QStringList Everything(const QString &folder)
     return found;
 }
 
+// The end of a one-player game of pairs, values and suits, as the window reports it.
+TGameState PairsGameOver(int sets, int guesses)
+{
+    TGameState game;
+    game.PlayerCount = 1;
+    game.CardsPerSet = 2;
+    game.CardCount = 2 * sets;
+    game.Guesses[1] = guesses;
+    return game;
+}
+
 // A second program for the writing race: keeps settings and writes them over and over, with
 // one best result of its own.
 int RunWriter(int argc, char *argv[])
@@ -58,12 +69,7 @@ int RunWriter(int argc, char *argv[])
     if (!options->Keep())
         FindAction(options->Menu(), QStringLiteral("Keep my settings and best results"))->trigger();
     const int sets = QString::fromLocal8Bit(argv[2]).toInt();
-    TGameState game;
-    game.PlayerCount = 1;
-    game.CardsPerSet = 2;
-    game.CardCount = 2 * sets;
-    game.Guesses[1] = sets + 1;
-    options->GameOver(game);
+    options->GameOver(PairsGameOver(sets, sets + 1));
     const QStringList backs = {QStringLiteral("Robot"), QStringLiteral("Shell"),
                                QStringLiteral("Hand")};
     for (int i = 0; i < 150; ++i)
@@ -300,12 +306,7 @@ void TstOptions::keepTurnedOnLeavesTheBestResultsAnotherProgramKept()
         TForm1 other;
         auto *options = other.findChild<TOptionsMenu *>();
         FindAction(options->Menu(), QStringLiteral("Keep my settings and best results"))->trigger();
-        TGameState game;
-        game.PlayerCount = 1;
-        game.CardsPerSet = 2;
-        game.CardCount = 6;
-        game.Guesses[1] = 3;
-        options->GameOver(game);
+        options->GameOver(PairsGameOver(3, 3));
         QVERIFY(!options->NewBestLine().isEmpty());
     }
     Action("Keep my settings and best results")->trigger();

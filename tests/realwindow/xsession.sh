@@ -87,16 +87,17 @@ xs_game_cpu() {
 # Where each of the game's threads and children waits: the kernel's wait channel, and the
 # stacks where gdb is installed. For a game that stops starting.
 xs_game_waits() {
-    local task
+    local task children
+    children=$(pgrep -P "$XS_GAME" || true)
     for task in /proc/"$XS_GAME"/task/*; do
         echo "  thread $(cat "$task/comm" 2>/dev/null): $(cat "$task/wchan" 2>/dev/null)"
     done
-    for task in $(pgrep -P "$XS_GAME"); do
+    for task in $children; do
         echo "  child $task ($(tr '\0' ' ' <"/proc/$task/cmdline" 2>/dev/null)): $(cat "/proc/$task/wchan" 2>/dev/null)"
     done
     tail -n 5 "$XS_DIR/game.log"
     if command -v gdb >/dev/null; then
-        for task in "$XS_GAME" $(pgrep -P "$XS_GAME"); do
+        for task in "$XS_GAME" $children; do
             echo "  stacks of $task:"
             timeout 60 gdb -p "$task" -batch -ex "thread apply all bt" 2>/dev/null |
                 grep -E '^(Thread|#)' || true
