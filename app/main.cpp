@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "game/form1.h"
+#include "game/form1accessible.h"
 #include "platform/startup.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int, char *argv[])
         QApplication::setWindowIcon(icon);
     });
     Platform::MarkPhase("prepared");
+    TForm1Accessible::Install();
     TForm1 Form1;
     Platform::MarkPhase("built");
     Form1.show();

@@ -2,7 +2,7 @@
 #include "cards/deck.h"
 
 #include "cards/card.h"
-#include "platform/random.h"
+#include "cards/tablegrid.h"
 
 #include <algorithm>
 
@@ -15,31 +15,7 @@ int ForcedCount(int count)
 {
     return std::clamp(count, 1, FullDeck);
 }
-
-TCardIdentity IdentityAt(int k)
-{
-    return {static_cast<TCardValue>(k / SuitCount + 1), static_cast<TCardSuit>(k % SuitCount)};
-}
 } // namespace
-
-std::vector<int> ShuffleSwaps(int count)
-{
-    std::vector<int> swaps;
-    for (int i = count - 1; i >= 1; --i)
-        swaps.push_back(Platform::RandomInt(i));
-    return swaps;
-}
-
-std::array<TCardIdentity, FullDeck> ShuffledIdentities()
-{
-    std::array<TCardIdentity, FullDeck> cards;
-    for (int k = 0; k < FullDeck; ++k)
-        cards[k] = IdentityAt(k);
-    int i = FullDeck - 1;
-    for (int j : ShuffleSwaps(FullDeck))
-        std::swap(cards[i--], cards[j]);
-    return cards;
-}
 
 TDeck::TDeck(QWidget *window, QPoint origin, int count) : FWindow(window), FOrigin(origin)
 {
@@ -66,19 +42,19 @@ void TDeck::Renew(int count, const QObject *busy)
     for (int k = 0; k < count; ++k) {
         if (k == FCards.size())
             FCards.append(new TCard(FWindow));
-        Dress(FCards[k], k);
+        Stack(FCards[k], k);
     }
     FCards.last()->SetShowDeck(true);
     FCards.last()->show();
     FTopIndex = 0;
 }
 
-void TDeck::Dress(TCard *card, int k)
+void TDeck::Stack(TCard *card, int k)
 {
     // Hidden before the first write, which would otherwise draw it.
     card->hide();
     card->SetShowDeck(false);
-    const auto [value, suit] = IdentityAt(k);
+    const auto [value, suit] = DeckIdentityAt(k);
     card->SetValue(value);
     card->SetSuit(suit);
     card->move(FOrigin);
@@ -101,4 +77,33 @@ void TDeck::Shuffle()
         card->raise();
     }
     FTopIndex = Count() - 1;
+}
+
+void TDeck::Lay(const std::vector<TSlot> &table)
+{
+    Q_ASSERT(int(table.size()) == Count());
+    for (int k = 0; k < Count(); ++k) {
+        const auto [x, y] = TableGrid::SlotTopLeft(k);
+        FCards[k]->move(x, y);
+        Dress(k, table[k]);
+        FCards[k]->raise();
+    }
+    FTopIndex = Count() - 1;
+}
+
+void TDeck::Dress(int k, const TSlot &slot)
+{
+    TCard *card = FCards[k];
+    // A set that leaves the table goes as it lay, face up.
+    if (slot.Place == TPlace::Gone) {
+        card->hide();
+        return;
+    }
+    if (card->Value() != slot.Card.first)
+        card->SetValue(slot.Card.first);
+    if (card->Suit() != slot.Card.second)
+        card->SetSuit(slot.Card.second);
+    if (card->ShowDeck() != (slot.Place == TPlace::Down))
+        card->SetShowDeck(slot.Place == TPlace::Down);
+    card->show();
 }

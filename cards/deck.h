@@ -2,8 +2,9 @@
 #pragma once
 
 #include "cards/cardtypes.h"
+#include "rules/matchgame.h"
+#include "rules/shuffle.h"
 
-#include <array>
 #include <QList>
 #include <QPoint>
 #include <vector>
@@ -11,15 +12,6 @@
 class QObject;
 class QWidget;
 class TCard;
-
-// The swaps of a Fisher-Yates shuffle of count items run from the end: entry n is the place
-// that item count - 1 - n trades with. Draws from the program's random source.
-std::vector<int> ShuffleSwaps(int count);
-
-// A full deck's 52 card identities, shuffled with exactly the draws a 52-card TDeck's Shuffle
-// makes, but without a widget: what a deal draws its sets from.
-using TCardIdentity = std::pair<TCardValue, TCardSuit>;
-std::array<TCardIdentity, SuitCount * ValueCount> ShuffledIdentities();
 
 // A run of cards stacked at one point of a window. The deck owns its cards.
 class TDeck
@@ -42,13 +34,19 @@ public:
     // the last one on top.
     void Shuffle();
 
+    // Dresses card k as slot k of a dealt table: its face, face down or up, shown unless it has
+    // left the table, at the slot's place; stacked in slot order.
+    void Lay(const std::vector<TSlot> &table);
+    // Makes card k show what slot k holds now, writing only what differs.
+    void Dress(int k, const TSlot &slot);
+
     const QList<TCard *> &Cards() const { return FCards; }
     int TopIndex() const { return FTopIndex; }
     QPoint Origin() const { return FOrigin; }
     int Count() const { return static_cast<int>(FCards.size()); }
 
 private:
-    void Dress(TCard *card, int k);
+    void Stack(TCard *card, int k);
 
     QWidget *FWindow;
     QList<TCard *> FCards;

@@ -30,15 +30,13 @@ struct TSlotPlace
     int Column;
 };
 
-// The row and column, counted from 0, of the slot whose card lies at (x, y): the inverse of
-// SlotTopLeft.
-constexpr TSlotPlace SlotPlace(int x, int y)
+// The row and column of a slot, counted from 0.
+constexpr TSlotPlace SlotPlace(int slot)
 {
-    return {(y - Top) / (CardHeight + CardGap), (x - Left) / (CardWidth + CardGap)};
+    return {slot / CardsPerRow, slot % CardsPerRow};
 }
 
 static_assert(SlotTopLeft(0).X == 10 && SlotTopLeft(0).Y == 10);
 static_assert(SlotTopLeft(13).X == 10 + 3 * 76 && SlotTopLeft(13).Y == 10 + 101);
-static_assert(SlotPlace(SlotTopLeft(37).X, SlotTopLeft(37).Y).Row == 3 &&
-              SlotPlace(SlotTopLeft(37).X, SlotTopLeft(37).Y).Column == 7);
+static_assert(SlotPlace(37).Row == 3 && SlotPlace(37).Column == 7);
 } // namespace TableGrid

@@ -2,8 +2,9 @@
 #include "game/cardaccessible.h"
 
 #include "cards/card.h"
-#include "cards/cardnames.h"
-#include "game/tablefocus.h"
+#include "cards/tablegrid.h"
+#include "game/form1.h"
+#include "rules/gametexts.h"
 
 TCardAccessible::TCardAccessible(TCard *card) : QAccessibleWidget(card, QAccessible::Button) {}
 
@@ -12,23 +13,17 @@ TCard *TCardAccessible::Card() const
     return static_cast<TCard *>(widget());
 }
 
-QString TCardAccessible::FaceName(const TCard *card)
-{
-    if (card->ShowDeck())
-        return QStringLiteral("Face-down card");
-    return QString::fromLatin1(ValueWord(card->Value())) + QStringLiteral(" of ") +
-           QLatin1String(SuitWord(card->Suit()));
-}
-
 QString TCardAccessible::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Name)
         return QAccessibleWidget::text(t);
-    const QPoint place = TTableFocus::Place(Card());
-    return QStringLiteral("%1, row %2, column %3")
-        .arg(FaceName(Card()))
-        .arg(place.y())
-        .arg(place.x());
+    const TCardIdentity face{Card()->Value(), Card()->Suit()};
+    const auto *form = qobject_cast<const TForm1 *>(Card()->parentWidget());
+    const int slot = form ? form->SlotOf(Card()) : -1;
+    if (slot < 0)
+        return Card()->ShowDeck() ? GameTexts::FaceDownName() : GameTexts::FaceName(face);
+    const auto [row, column] = TableGrid::SlotPlace(slot);
+    return GameTexts::CardName(face, Card()->ShowDeck(), row + 1, column + 1);
 }
 
 QAccessible::State TCardAccessible::state() const

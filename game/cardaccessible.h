@@ -13,9 +13,6 @@ class TCardAccessible : public QAccessibleWidget
 public:
     explicit TCardAccessible(TCard *card);
 
-    // "Queen of hearts", or "Face-down card".
-    static QString FaceName(const TCard *card);
-
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;

@@ -4,8 +4,6 @@
 #include "buildsettings.h"
 #include "cards/card.h"
 #include "cards/tablegrid.h"
-#include "game/cardaccessible.h"
-#include "game/form1accessible.h"
 #include "game/optionsmenu.h"
 #include "game/tablefocus.h"
 #include "platform/announcer.h"
@@ -19,12 +17,11 @@
 #include "platform/spinedit.h"
 #include "platform/statictext.h"
 #include "platform/urlopener.h"
+#include "rules/gametexts.h"
 
-#include <algorithm>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -34,9 +31,6 @@
 namespace {
 constexpr int ClientWidth = 784;
 constexpr int ClientHeight = 564;
-constexpr int MaxPairs = 20;
-constexpr int MaxTriplets = 13;
-constexpr int PausePerCard = 100;
 
 QFont ArialFont(int pixelSize, bool bold = false)
 {
@@ -49,39 +43,47 @@ QFont ArialFont(int pixelSize, bool bold = false)
 enum class TControlKind { Label, Button, RadioGroup, SpinEdit, StaticText };
 
 // The window's controls in creation order, which is also their order among siblings. A radio
-// group's text is its caption, then its items, split by '|'.
+// group's items follow its caption.
 struct TControlLayout
 {
     const char *Name;
     TControlKind Kind;
     QRect Geometry;
-    const char *Text;
+    QStringList Texts;
     int Columns = 1;
 };
 
-const TControlLayout Layout[] = {
-    {"Label1",
-     TControlKind::Label,
-     {16, 448, 150, 48},
-     "Click 2 or 3 cards to find as a matched set.  A match earns an extra turn,"},
-    {"Label2", TControlKind::Label, {504, 440, 113, 17}, "Number of Sets"},
-    {"TurnLbl", TControlKind::Label, {16, 416, 67, 19}, "Player 1:"},
-    {"Label4", TControlKind::Label, {496, 512, 42, 18}, "Score"},
-    {"Score1Lbl", TControlKind::Label, {592, 512, 9, 18}, "0"},
-    {"Score2Lbl", TControlKind::Label, {680, 512, 9, 18}, "0"},
-    {"NewGameBtn", TControlKind::Button, {16, 512, 105, 25}, "New game"},
-    {"PlayerGrp", TControlKind::RadioGroup, {624, 440, 137, 49}, "Number of players|1|2", 2},
-    {"PairsEdt", TControlKind::SpinEdit, {536, 464, 49, 28}, ""},
-    {"StaticText1",
-     TControlKind::StaticText,
-     {0, ClientHeight - 20, ClientWidth, 20},
-     BuildSettings::Credits},
-    {"CardsGrp", TControlKind::RadioGroup, {192, 440, 113, 73}, "Cards per set|Pairs|Triplets"},
-    {"MatchTypeGrp",
-     TControlKind::RadioGroup,
-     {328, 440, 153, 73},
-     "Match type|Vaues and Suits|Values only"},
-};
+QList<TControlLayout> Layout()
+{
+    using namespace GameTexts;
+    return {
+        {"Label1", TControlKind::Label, {16, 448, 150, 48}, {Rules()}},
+        {"Label2", TControlKind::Label, {504, 440, 113, 17}, {SetsTitle()}},
+        {"TurnLbl", TControlKind::Label, {16, 416, 67, 19}, {FirstTurn()}},
+        {"Label4", TControlKind::Label, {496, 512, 42, 18}, {ScoreTitle()}},
+        {"Score1Lbl", TControlKind::Label, {592, 512, 9, 18}, {QStringLiteral("0")}},
+        {"Score2Lbl", TControlKind::Label, {680, 512, 9, 18}, {QStringLiteral("0")}},
+        {"NewGameBtn", TControlKind::Button, {16, 512, 105, 25}, {NewGame()}},
+        {"PlayerGrp",
+         TControlKind::RadioGroup,
+         {624, 440, 137, 49},
+         QStringList{PlayersTitle()} + PlayersItems(),
+         2},
+        {"PairsEdt", TControlKind::SpinEdit, {536, 464, 49, 28}, {}},
+        {"StaticText1",
+         TControlKind::StaticText,
+         {0, ClientHeight - 20, ClientWidth, 20},
+         {QString::fromUtf8(BuildSettings::Credits)}},
+        {"CardsGrp",
+         TControlKind::RadioGroup,
+         {192, 440, 113, 73},
+         QStringList{CardsPerSetTitle()} + CardsPerSetItems()},
+        {"MatchTypeGrp",
+         TControlKind::RadioGroup,
+         {328, 440, 153, 73},
+         QStringList{MatchTypeTitle()} + MatchTypeItems()},
+    };
+}
 
 // The order the Tab key takes through the controls.
 const char *const TabChain[] = {"NewGameBtn",  "PlayerGrp", "PairsEdt",
@@ -89,7 +91,7 @@ const char *const TabChain[] = {"NewGameBtn",  "PlayerGrp", "PairsEdt",
 
 QWidget *MakeControl(const TControlLayout &layout, QWidget *parent)
 {
-    const QString text = QString::fromUtf8(layout.Text);
+    const QString text = layout.Texts.value(0);
     QWidget *control = nullptr;
     switch (layout.Kind) {
     case TControlKind::Label:
@@ -99,9 +101,7 @@ QWidget *MakeControl(const TControlLayout &layout, QWidget *parent)
         control = new QPushButton(text, parent);
         break;
     case TControlKind::RadioGroup: {
-        QStringList items = text.split(u'|');
-        const QString caption = items.takeFirst();
-        auto *group = new TRadioGroup(caption, items, layout.Columns, parent);
+        auto *group = new TRadioGroup(text, layout.Texts.mid(1), layout.Columns, parent);
         group->SetItemIndex(0);
         control = group;
         break;
@@ -122,7 +122,7 @@ QWidget *MakeControl(const TControlLayout &layout, QWidget *parent)
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Matchora  V2.0  (Advanced Matchora)"));
+    setWindowTitle(GameTexts::Caption());
     // The size is fixed, so the frame offers no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -135,16 +135,21 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
     setFont(ArialFont(16));
     CreateControls();
+    // Kept settings go into the controls before the first show, so that its deal reads them.
+    if (const std::optional<TGameSettings> kept = FKept.Restore())
+        WriteSettings(*kept);
+    FKept.SaveSettings(ReadSettings());
     FOptions = new TOptionsMenu(this);
-    TForm1Accessible::Install();
-    FTableFocus = new TTableFocus(this, MatchTypeGrp);
+    FOptions->Show(FKept.Options());
+    ConnectOptions();
+    FTableFocus = new TTableFocus(this, MatchTypeGrp, FGame);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls()
 {
-    for (const TControlLayout &layout : Layout)
+    for (const TControlLayout &layout : Layout())
         MakeControl(layout, this);
     TurnLbl = Find<QLabel>("TurnLbl");
     Score1Lbl = Find<QLabel>("Score1Lbl");
@@ -175,8 +180,9 @@ void TForm1::CreateControls()
     // The style's own sign of the focus on the button is too faint to see.
     Platform::RingFocus(NewGameBtn, 3);
 
-    PairsEdt->setRange(1, MaxPairs);
-    PairsEdt->setValue(10);
+    const TGameSettings defaults;
+    PairsEdt->setRange(TGameSettings::MinSets, TGameSettings::MaxSets(defaults.CardsPerSet));
+    PairsEdt->setValue(defaults.Sets);
 
     StaticText1->setAlignment(Qt::AlignCenter);
     QFont link = ArialFont(13, true);
@@ -206,6 +212,40 @@ void TForm1::ConnectControls()
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
+void TForm1::ConnectOptions()
+{
+    connect(FOptions, &TOptionsMenu::BackChosen, this, &TForm1::ChooseBack);
+    connect(FOptions, &TOptionsMenu::ViewChosen, this, [this](TView view) { FKept.SetView(view); });
+    connect(FOptions, &TOptionsMenu::KeepChosen, this, [this](bool keep) {
+        FKept.SetKeep(keep);
+        FOptions->Show(FKept.Options());
+    });
+    connect(FOptions, &TOptionsMenu::BestResultsAsked, this,
+            [this] { FOptions->ShowBestResults(FKept.Best(), FKept.Options().Keep); });
+    // Shortcuts, not key handlers, so that the keys open the menu wherever the focus is.
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TForm1::PopupOptionsMenu);
+}
+
+TGameSettings TForm1::ReadSettings() const
+{
+    TGameSettings settings;
+    settings.Players = PlayerGrp->ItemIndex() + TGameSettings::MinPlayers;
+    settings.CardsPerSet = CardsGrp->ItemIndex() + TGameSettings::MinCardsPerSet;
+    settings.MatchType = static_cast<TMatchType>(MatchTypeGrp->ItemIndex());
+    settings.Sets = PairsEdt->value();
+    return settings.Clamped();
+}
+
+void TForm1::WriteSettings(const TGameSettings &settings)
+{
+    PlayerGrp->SetItemIndex(settings.Players - TGameSettings::MinPlayers);
+    CardsGrp->SetItemIndex(settings.CardsPerSet - TGameSettings::MinCardsPerSet);
+    MatchTypeGrp->SetItemIndex(static_cast<int>(settings.MatchType));
+    PairsEdt->setValue(settings.Sets);
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -227,7 +267,15 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 void TForm1::ShowOptionsMenu()
 {
     if (!Hold([this] { ShowOptionsMenu(); }))
-        FOptions->PopupAtFocus();
+        PopupOptionsMenu();
+}
+
+void TForm1::PopupOptionsMenu()
+{
+    const QWidget *focus = focusWidget();
+    if (!focus || !focus->isVisible())
+        focus = this;
+    FOptions->Popup(focus->mapToGlobal(focus->rect().center()));
 }
 
 void TForm1::FormActivate()
@@ -239,36 +287,29 @@ void TForm1::FormActivate()
 
 void TForm1::CardsGrpClick()
 {
+    FKept.SaveSettings(ReadSettings());
     if (Hold([this] { CardsGrpClick(); }))
         return;
     // The deal below is the only one: the spin box's own change signals would deal again.
     const QSignalBlocker quiet(PairsEdt);
-    if (CardsGrp->ItemIndex() == 0) {
-        FGameState.CardsPerSet = 2;
-        PairsEdt->setMaximum(MaxPairs);
-    } else {
-        FGameState.CardsPerSet = 3;
-        PairsEdt->setMaximum(MaxTriplets);
-    }
+    PairsEdt->setMaximum(TGameSettings::MaxSets(ReadSettings().CardsPerSet));
     NewGameBtnClick();
-}
-
-int TForm1::RequestedSets() const
-{
-    return std::clamp(PairsEdt->value(), PairsEdt->minimum(), PairsEdt->maximum());
 }
 
 void TForm1::PairsEdtChange()
 {
+    FKept.SaveSettings(ReadSettings());
     if (Hold([this] { PairsEdtChange(); }))
         return;
     // Return in the box signals again with the value unchanged; that must not end the game.
-    if (RequestedSets() * FGameState.CardsPerSet != FGameState.CardCount)
+    if (ReadSettings() != FGame.Settings())
         NewGameBtnClick();
 }
 
 void TForm1::NewGameBtnClick()
 {
+    // Kept as the change is made, even when the deal waits behind a pause.
+    FKept.SaveSettings(ReadSettings());
     if (!Hold([this] { NewGameBtnClick(); }))
         Deal();
 }
@@ -282,74 +323,62 @@ bool TForm1::Hold(std::function<void()> work)
 
 void TForm1::Deal()
 {
-    Q_ASSERT(FGameState.CardsPerSet > 0);
     // Painting waits for the whole deal, so the screen goes from the old table to the new one.
     const TCard::PaintBatch oneFrame;
-    TGameState &s = FGameState;
-    const int sets = RequestedSets();
-    s.CardCount = sets * s.CardsPerSet;
-    s.PlayerCount = PlayerGrp->ItemIndex() + 1;
-    s.CurrentPlayer = 1;
-    Score2Lbl->setVisible(s.PlayerCount == 2);
-    SetLabelText(Score1Lbl, QStringLiteral("0"));
-    SetLabelText(Score2Lbl, QStringLiteral("0"));
-    // A new game always starts with player 1, whatever the label said before.
-    SetLabelText(TurnLbl, QStringLiteral("Player 1"));
-    s.Guesses = {};
-    s.SetsFound = {};
-    s.Selected = {};
-
+    FGame.Deal(ReadSettings());
+    Score2Lbl->setVisible(FGame.Settings().Players == 2);
+    WriteLabels();
     // The table keeps its card controls from deal to deal and dresses them anew.
     const int kept = FCurrentDeck ? FCurrentDeck->Count() : 0;
     if (FCurrentDeck)
-        FCurrentDeck->Renew(s.CardCount, FReleasing);
+        FCurrentDeck->Renew(FGame.CardCount(), FReleasing);
     else
-        FCurrentDeck =
-            std::make_unique<TDeck>(this, QPoint(TableGrid::Left, TableGrid::Top), s.CardCount);
+        FCurrentDeck = std::make_unique<TDeck>(this, QPoint(TableGrid::Left, TableGrid::Top),
+                                               FGame.CardCount());
     for (TCard *card : FCurrentDeck->Cards().mid(kept))
         AdoptCard(card);
-    BuildSets(sets);
-    FCurrentDeck->Shuffle();
-    LayOutTable();
-    s.TurnedCount = 0;
-    ++FDeals;
+    FCurrentDeck->Lay(FGame.Table());
     FTableFocus->AfterDeal(*FCurrentDeck);
-    Platform::Announce(this, QStringLiteral("New game, %1 cards").arg(s.CardCount));
-}
-
-void TForm1::BuildSets(int sets)
-{
-    const auto drawing = ShuffledIdentities();
-    const bool valuesOnly = MatchTypeGrp->ItemIndex() == 1;
-    const QList<TCard *> &table = FCurrentDeck->Cards();
-    for (int i = 0; i < sets; ++i) {
-        TCard *first = table[i];
-        first->SetValue(drawing[i].first);
-        first->SetSuit(drawing[i].second);
-        for (int c = 1; c < FGameState.CardsPerSet; ++c) {
-            TCard *partner = table[i + c * sets];
-            partner->SetValue(first->Value());
-            partner->SetSuit(valuesOnly ? static_cast<TCardSuit>(Platform::RandomInt(SuitCount - 1))
-                                        : first->Suit());
-        }
-    }
+    Platform::Announce(this, GameTexts::DealAnnouncement(FGame));
 }
 
 void TForm1::AdoptCard(TCard *card)
 {
-    card->SetDeckType(FOptions->Back());
+    card->SetDeckType(FKept.Options().Back);
     connect(card, &TCard::OnMouseUp, this, &TForm1::CardMouseUp);
     FTableFocus->Watch(card);
 }
 
-void TForm1::LayOutTable()
+int TForm1::SlotOf(const TCard *card) const
 {
-    const QList<TCard *> &table = FCurrentDeck->Cards();
-    for (int j = 0; j < FGameState.CardCount; ++j) {
-        TCard *card = table[j];
-        const auto [x, y] = TableGrid::SlotTopLeft(j);
-        card->move(x, y);
+    return FCurrentDeck ? FCurrentDeck->Cards().indexOf(card) : -1;
+}
+
+void TForm1::LayCard(int slot, TCardIdentity card)
+{
+    FGame.LayCard(slot, card);
+    FCurrentDeck->Dress(slot, FGame.Table()[slot]);
+}
+
+TGameState TForm1::GameState() const
+{
+    TGameState s;
+    s.CardCount = FGame.CardCount();
+    s.PlayerCount = FGame.Settings().Players;
+    s.CardsPerSet = FGame.Settings().CardsPerSet;
+    s.CurrentPlayer = FGame.CurrentPlayer();
+    for (int player : {1, 2}) {
+        s.Guesses[player] = FGame.Guesses(player);
+        s.SetsFound[player] = FGame.SetsFound(player);
     }
+    // The cards held before the last one of a turn: once that one is up, the turn holds the
+    // others until it ends.
+    std::vector<int> held = FGame.Selected();
+    if (FGame.State() != TMatchGame::TState::Choosing && !held.empty())
+        held.pop_back();
+    for (int slot : held)
+        s.Selected[++s.TurnedCount] = FCurrentDeck->Cards()[slot];
+    return s;
 }
 
 void TForm1::StaticText1Click()
@@ -359,54 +388,47 @@ void TForm1::StaticText1Click()
 
 int TForm1::PauseMilliseconds() const
 {
-    return FGameState.CardCount * PausePerCard * FOptions->ViewFactor();
+    return FGame.Settings().PauseMilliseconds(ViewFactor(FKept.Options().View));
 }
 
 void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint)
 {
-    auto *card = qobject_cast<TCard *>(sender);
-    if (!card || !card->ShowDeck() || card->isHidden() || button != Qt::LeftButton)
-        return;
-    // During a pause or the game-over message this is a call from a timer or an accessibility
-    // action (input is held before it gets here). It is meant for the table on view now: after a
-    // deal it would press a card nobody chose.
-    const auto press = [this, card = QPointer<TCard>(card), deal = FDeals] {
-        if (card && deal == FDeals)
-            CardMouseUp(card, Qt::LeftButton, Qt::NoModifier, {});
-    };
-    if (Hold(press))
-        return;
-    const QScopedValueRollback<TCard *> releasing(FReleasing, card);
-    TGameState &s = FGameState;
-    card->SetShowDeck(false);
-    Platform::Announce(this, TCardAccessible::FaceName(card));
-    if (s.TurnedCount != s.CardsPerSet - 1) {
-        s.Selected[++s.TurnedCount] = card;
-        return;
-    }
+    const int slot = SlotOf(qobject_cast<TCard *>(sender));
+    if (slot >= 0 && button == Qt::LeftButton && FGame.Table()[slot].Place == TPlace::Down)
+        PressSlot(slot, FGame.Deals());
+}
 
-    ++s.Guesses[s.CurrentPlayer];
-    const bool matched = MatchesSelected(card);
-    if (matched) {
-        ++s.SetsFound[s.CurrentPlayer];
-        if (AllSetsFound()) {
-            // The new deal replaces the table and its labels; nothing of this turn is left to do.
-            ShowGameOver();
-            NewGameBtnClick();
-            return;
-        }
+void TForm1::PressSlot(int slot, int deal)
+{
+    // During a pause or the game-over message this is a call from a timer or an accessibility
+    // action (input is held before it gets here). It is meant for the table it was made on: after
+    // a deal the game ignores it, for it would press a card nobody chose.
+    if (Hold([this, slot, deal] { PressSlot(slot, deal); }))
+        return;
+    const TMatchGame::TPress turned = FGame.Turn(slot, deal);
+    if (turned == TMatchGame::TPress::Ignored)
+        return;
+    const QScopedValueRollback<TCard *> releasing(FReleasing, FCurrentDeck->Cards()[slot]);
+    FCurrentDeck->Dress(slot, FGame.Table()[slot]);
+    Platform::Announce(this, GameTexts::FaceName(FGame.Table()[slot].Card));
+    if (turned == TMatchGame::TPress::Turned)
+        return;
+    if (FGame.State() == TMatchGame::TState::Over) {
+        // The new deal replaces the table and its labels; nothing of this turn is left to do.
+        ShowGameOver();
+        NewGameBtnClick();
+        return;
     }
+    const std::vector<int> set = FGame.Selected();
     // The pause paints, so the turned cards are on view for all of it and change only after.
     PauseTurn();
-    if (matched)
-        HideTurnedSet(card);
-    else
-        TurnBackTurnedSet(card);
-    ClearSelection();
-    const int player = s.CurrentPlayer;
-    WriteScore(player);
-    WriteTurn(matched);
-    AnnounceTurn(matched, player);
+    FGame.EndTurn();
+    for (int turnedSlot : set)
+        FCurrentDeck->Dress(turnedSlot, FGame.Table()[turnedSlot]);
+    if (FGame.Matched())
+        FTableFocus->AfterSetLeft();
+    WriteLabels();
+    Platform::Announce(this, GameTexts::TurnAnnouncement(FGame));
 }
 
 void TForm1::PauseTurn()
@@ -414,102 +436,34 @@ void TForm1::PauseTurn()
     Platform::Pause(PauseMilliseconds());
 }
 
-bool TForm1::MatchesSelected(const TCard *card) const
-{
-    const bool valuesOnly = MatchTypeGrp->ItemIndex() == 1;
-    for (int i = 1; i < FGameState.CardsPerSet; ++i) {
-        const TCard *other = FGameState.Selected[i];
-        if (other->Value() != card->Value() || (!valuesOnly && other->Suit() != card->Suit()))
-            return false;
-    }
-    return true;
-}
-
-bool TForm1::AllSetsFound() const
-{
-    const TGameState &s = FGameState;
-    return s.SetsFound[1] + s.SetsFound[2] == s.CardCount / s.CardsPerSet;
-}
-
-void TForm1::HideTurnedSet(TCard *card)
-{
-    for (int i = 1; i < FGameState.CardsPerSet; ++i)
-        FGameState.Selected[i]->hide();
-    card->hide();
-    FTableFocus->AfterSetLeft();
-}
-
-void TForm1::TurnBackTurnedSet(TCard *card)
-{
-    for (int i = 1; i < FGameState.CardsPerSet; ++i)
-        FGameState.Selected[i]->SetShowDeck(true);
-    card->SetShowDeck(true);
-}
-
-void TForm1::ClearSelection()
-{
-    FGameState.Selected = {};
-    FGameState.TurnedCount = 0;
-}
-
-QString TForm1::GameOverText() const
-{
-    const TGameState &s = FGameState;
-    QString result;
-    if (s.PlayerCount == 1)
-        result = QStringLiteral("You found all card sets in %1 Guesses!").arg(s.Guesses[1]);
-    else if (s.SetsFound[2] > s.SetsFound[1])
-        result = QStringLiteral("Winner is Player 2");
-    else if (s.SetsFound[1] > s.SetsFound[2])
-        result = QStringLiteral("Winner is Player 1");
-    else
-        result = QStringLiteral("Tie score - no winner!");
-    const QString best = FOptions->NewBestLine();
-    return QStringLiteral("Game over\n") + result + (best.isEmpty() ? QString() : u'\n' + best);
-}
-
 void TForm1::ShowGameOver()
 {
-    WriteScore(FGameState.CurrentPlayer);
-    FOptions->GameOver(FGameState);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Matchora"), GameOverText(),
-                    QMessageBox::Ok, this);
+    WriteLabels();
+    const TGameKind kind = TGameKind::Of(FGame.Settings());
+    const bool newBest = FKept.GameOver(FGame);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Matchora"),
+                    GameTexts::GameOver(FGame, newBest ? &kind : nullptr), QMessageBox::Ok, this);
     // A dialog is a window of its own and inherits no font from the game's.
     box.setFont(font());
     Platform::RunMessage(&box);
 }
 
-QLabel *TForm1::ScoreLabel(int player) const
+void TForm1::ChooseBack(TDecks back)
 {
-    return player == 1 ? Score1Lbl : Score2Lbl;
-}
-
-void TForm1::WriteScore(int player)
-{
-    SetLabelText(ScoreLabel(player), QStringLiteral("%1 of %2")
-                                         .arg(FGameState.SetsFound[player])
-                                         .arg(FGameState.Guesses[player]));
-}
-
-void TForm1::WriteTurn(bool matched)
-{
-    TGameState &s = FGameState;
-    QString suffix;
-    if (s.PlayerCount == 2) {
-        if (matched)
-            suffix = QStringLiteral(" plays again");
-        else
-            s.CurrentPlayer = s.CurrentPlayer % 2 + 1;
+    if (FCurrentDeck) {
+        // One frame for the whole table.
+        const TCard::PaintBatch oneFrame;
+        for (TCard *card : FCurrentDeck->Cards())
+            card->SetDeckType(back);
     }
-    SetLabelText(TurnLbl, QStringLiteral("Player %1").arg(s.CurrentPlayer) + suffix);
+    FKept.SetBack(back);
 }
 
-void TForm1::AnnounceTurn(bool matched, int player)
+void TForm1::WriteLabels()
 {
-    // What the labels now say, in one utterance: "Found, 2 of 5. Player 1 plays again".
-    Platform::Announce(this, QStringLiteral("%1, %2. %3")
-                                 .arg(matched ? QStringLiteral("Found") : QStringLiteral("Missed"),
-                                      ScoreLabel(player)->text(), TurnLbl->text()));
+    SetLabelText(Score1Lbl, GameTexts::Score(FGame, 1));
+    SetLabelText(Score2Lbl, GameTexts::Score(FGame, 2));
+    SetLabelText(TurnLbl, GameTexts::Turn(FGame));
 }
 
 void TForm1::SetLabelText(QLabel *label, const QString &text)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "cards/deck.h"
+#include "rules/keptoptions.h"
+#include "rules/matchgame.h"
 
 #include <array>
 #include <functional>
@@ -17,8 +19,8 @@ class TSpinEdit;
 class TStaticText;
 class TTableFocus;
 
-// The game's counters and the cards of the turn in progress. Players count from 1, so index 0
-// of each array is unused.
+// The game's counters and the cards of the turn in progress, as the window has them. Players
+// count from 1, so index 0 of each array is unused.
 struct TGameState
 {
     int CardCount = 0;
@@ -32,8 +34,9 @@ struct TGameState
     int CurrentPlayer = 0;
 };
 
-// The game window: the table of cards, the settings that deal a new game, and the scores.
-// It owns the game state and the table deck. The first show deals the first game.
+// The game window: the table of cards, the settings that deal a new game, and the scores. It
+// holds the game and draws what the game says; the table deck's cards are dressed from it. The
+// first show deals the first game.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -59,14 +62,24 @@ public:
     void CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                      QPoint pos);
 
-    const TGameState &GameState() const { return FGameState; }
+    const TMatchGame &Game() const { return FGame; }
+    const TKeptOptions &Kept() const { return FKept; }
+    // For another program's results in a test, which the window itself offers at a game's end.
+    TKeptOptions &Kept() { return FKept; }
+    // The game's counters in the window's own terms.
+    TGameState GameState() const;
     // The table deck; null until the first deal.
     const TDeck *CurrentDeck() const { return FCurrentDeck.get(); }
+    // The table slot of a card of the table deck, or -1.
+    int SlotOf(const TCard *card) const;
     // How many tables have been dealt since the window was made.
-    int Deals() const { return FDeals; }
-    // The number of sets the settings ask for, within the spin box's range.
-    int RequestedSets() const;
+    int Deals() const { return FGame.Deals(); }
+    // The settings as the window's controls give them, the sets within their range.
+    TGameSettings ReadSettings() const;
+    int RequestedSets() const { return ReadSettings().Sets; }
     int PauseMilliseconds() const;
+    // Lays a chosen card in a slot of the table on view, as it lies there: for tests.
+    void LayCard(int slot, TCardIdentity card);
     // Opens the options menu at the focus, as the Menu key does; asked for as a call during a
     // pause or the game-over message, it opens after them.
     void ShowOptionsMenu();
@@ -86,29 +99,23 @@ private:
         return control;
     }
     void ConnectControls();
+    void ConnectOptions();
+    void WriteSettings(const TGameSettings &settings);
     // Queues the work behind what a pause or the game-over message holds, to run after it in
     // arrival order; false when nothing holds it and the caller goes ahead.
     bool Hold(std::function<void()> work);
     void Deal();
     // Wires a card new to the table; a kept card stays wired from deal to deal.
     void AdoptCard(TCard *card);
-    void BuildSets(int sets);
-    void LayOutTable();
+    // A left release on a face-down card, made while the table of deal `deal` was on view.
+    void PressSlot(int slot, int deal);
     void PauseTurn();
-    bool MatchesSelected(const TCard *card) const;
-    bool AllSetsFound() const;
-    void HideTurnedSet(TCard *card);
-    void TurnBackTurnedSet(TCard *card);
-    void ClearSelection();
     void ShowGameOver();
-    QString GameOverText() const;
-    void WriteScore(int player);
-    void WriteTurn(bool matched);
-    QLabel *ScoreLabel(int player) const;
+    void PopupOptionsMenu();
+    void ChooseBack(TDecks back);
+    // The score and turn labels as the game stands.
+    void WriteLabels();
     void SetLabelText(QLabel *label, const QString &text);
-    // Speaks the turn's outcome through the screen reader: the set found or missed, the score
-    // of the player who played, whose turn it is now.
-    void AnnounceTurn(bool matched, int player);
 
     QLabel *TurnLbl = nullptr;
     QLabel *Score1Lbl = nullptr;
@@ -120,9 +127,9 @@ private:
     TRadioGroup *CardsGrp = nullptr;
     TRadioGroup *MatchTypeGrp = nullptr;
 
-    TGameState FGameState;
+    TMatchGame FGame;
+    TKeptOptions FKept;
     std::unique_ptr<TDeck> FCurrentDeck;
-    int FDeals = 0;
     // The card whose release is being handled, if any: it outlives its own event.
     TCard *FReleasing = nullptr;
     TTableFocus *FTableFocus = nullptr;

@@ -4,6 +4,7 @@
 #include "cards/card.h"
 #include "cards/deck.h"
 #include "cards/tablegrid.h"
+#include "rules/matchgame.h"
 
 #include <QKeyEvent>
 #include <tuple>
@@ -49,8 +50,8 @@ int AcrossRows(const QList<bool> &onTable, int from, int direction)
 }
 } // namespace
 
-TTableFocus::TTableFocus(QWidget *window, QWidget *before)
-    : QObject(window), FWindow(window), FBefore(before)
+TTableFocus::TTableFocus(QWidget *window, QWidget *before, const TMatchGame &game)
+    : QObject(window), FWindow(window), FBefore(before), FGame(game)
 {}
 
 const QList<TCard *> &TTableFocus::Cards() const
@@ -62,8 +63,8 @@ const QList<TCard *> &TTableFocus::Cards() const
 QList<bool> TTableFocus::OnTable() const
 {
     QList<bool> onTable;
-    for (const TCard *card : Cards())
-        onTable.append(!card->isHidden());
+    for (const TSlot &slot : FGame.Table())
+        onTable.append(slot.Place != TPlace::Gone);
     return onTable;
 }
 
@@ -116,12 +117,6 @@ int TTableFocus::Nearest(const QList<bool> &onTable, int from)
         if (onTable[slot] && (best < 0 || rank(slot) < rank(best)))
             best = slot;
     return best;
-}
-
-QPoint TTableFocus::Place(const TCard *card)
-{
-    const auto [row, column] = TableGrid::SlotPlace(card->x(), card->y());
-    return {column + 1, row + 1};
 }
 
 void TTableFocus::Watch(TCard *card)

@@ -9,6 +9,7 @@ class QKeyEvent;
 class QWidget;
 class TCard;
 class TDeck;
+class TMatchGame;
 
 // The keyboard's way round the table: a ring on one card of the grid, moved by the arrows, Home
 // and End past the cards that have left; Space or Enter presses the ring card. Only the ring card
@@ -17,8 +18,9 @@ class TTableFocus : public QObject
 {
     Q_OBJECT
 public:
-    // On the cards of `window`'s table deck; before the first deal there are none.
-    TTableFocus(QWidget *window, QWidget *before);
+    // On the cards of `window`'s table deck, which lie as `game` has them; before the first
+    // deal there are none.
+    TTableFocus(QWidget *window, QWidget *before, const TMatchGame &game);
 
     // Takes the keys of a card new to the table.
     void Watch(TCard *card);
@@ -32,8 +34,6 @@ public:
     static int Step(const QList<bool> &onTable, int from, int key);
     // The slot nearest to `from` that holds a card, or -1 when none does.
     static int Nearest(const QList<bool> &onTable, int from);
-    // Column (x) and row (y), counted from 1, of the grid slot at the card's position.
-    static QPoint Place(const TCard *card);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,6 +48,7 @@ private:
 
     QWidget *FWindow;
     QWidget *FBefore;
+    const TMatchGame &FGame;
     const TDeck *FDeck = nullptr;
     int FRing = -1;
     // The ring card left while it had the focus; the next ring card takes it.

@@ -4,6 +4,7 @@
 #include "cards/card.h"
 #include "cards/cardpictures.h"
 #include "game/form1.h"
+#include "game/form1accessible.h"
 #include "platform/pause.h"
 #include "platform/radiogroup.h"
 
@@ -16,6 +17,9 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+
+// The window and its cards answer a screen reader as in the game, which installs this at start.
+inline const bool AccessibilityInstalled = (TForm1Accessible::Install(), true);
 
 // Replaces the pause while alive and keeps the lengths it was asked for; it never sleeps.
 class PauseRecorder
@@ -97,6 +101,11 @@ public:
     void NewGame() const { Control<QAbstractButton>("NewGameBtn")->click(); }
 
     const QList<TCard *> &Table() const { return Form.CurrentDeck()->Cards(); }
+    // Lays a chosen face in a slot of the table, as it lies, so that a test knows what matches.
+    void SetCard(int index, int value, TCardSuit suit) const
+    {
+        Form.LayCard(index, {static_cast<TCardValue>(value), suit});
+    }
     TCard *Card(int index) const { return Table().at(index); }
     void Release(TCard *card, Qt::MouseButton button = Qt::LeftButton) const
     {

@@ -106,8 +106,7 @@ void TstAccessibility::cardIsAButtonNamedByItsFaceAndPlace()
     QFETCH(QString, faceDown);
     QFETCH(QString, faceUp);
     TCard *card = FDriver->Card(index);
-    card->SetValue(value);
-    card->SetSuit(suit);
+    FDriver->SetCard(index, value, suit);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(card);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Button);
@@ -115,8 +114,9 @@ void TstAccessibility::cardIsAButtonNamedByItsFaceAndPlace()
     FDriver->Release(card);
     QCOMPARE(iface->text(QAccessible::Name), faceUp);
     // The turn ends on another card; a miss turns this one back.
-    TCard *other = FDriver->Card(index == 0 ? 1 : 0);
-    other->SetValue(value == 1 ? 2 : 1);
+    const int otherIndex = index == 0 ? 1 : 0;
+    TCard *other = FDriver->Card(otherIndex);
+    FDriver->SetCard(otherIndex, value == 1 ? 2 : 1, other->Suit());
     FDriver->Release(other);
     QVERIFY(card->ShowDeck());
     QCOMPARE(iface->text(QAccessible::Name), faceDown);

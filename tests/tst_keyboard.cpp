@@ -113,10 +113,8 @@ void TstKeyboard::FocusTable()
 void TstKeyboard::RemoveByMouse(const QList<int> &pairs)
 {
     for (int i = 0; i + 1 < pairs.size(); i += 2) {
-        for (int index : {pairs[i], pairs[i + 1]}) {
-            FDriver->Card(index)->SetValue(i / 2 % 13 + 1);
-            FDriver->Card(index)->SetSuit(TCardSuit::Clubs);
-        }
+        for (int index : {pairs[i], pairs[i + 1]})
+            FDriver->SetCard(index, i / 2 % 13 + 1, TCardSuit::Clubs);
         FDriver->Release(FDriver->Card(pairs[i]));
         FDriver->Release(FDriver->Card(pairs[i + 1]));
     }
@@ -220,10 +218,8 @@ void TstKeyboard::ringGoesToTheNearestCardWhenASetLeaves()
     QFETCH(int, second);
     QFETCH(int, ring);
     Deal(0, 10);
-    for (int index : {first, second}) {
-        FDriver->Card(index)->SetValue(5);
-        FDriver->Card(index)->SetSuit(TCardSuit::Spades);
-    }
+    for (int index : {first, second})
+        FDriver->SetCard(index, 5, TCardSuit::Spades);
     FocusTable();
     Keys(QStringLiteral("Home Right*%1 Down*%2 Space").arg(first % 10).arg(first / 10));
     Keys(QStringLiteral("Home Right*%1 Down*%2 Space").arg(second % 10).arg(second / 10));

@@ -46,15 +46,13 @@ QStringList Everything(const QString &folder)
     return found;
 }
 
-// The end of a one-player game of pairs, values and suits, as the window reports it.
-TGameState PairsGameOver(int sets, int guesses)
+// The end of a one-player game of pairs, values and suits, offered to a window's kept options:
+// true when it was a new best.
+bool PairsGameOver(TForm1 &form, int sets, int guesses)
 {
-    TGameState game;
-    game.PlayerCount = 1;
-    game.CardsPerSet = 2;
-    game.CardCount = 2 * sets;
-    game.Guesses[1] = guesses;
-    return game;
+    TGameSettings settings;
+    settings.Sets = sets;
+    return form.Kept().OfferResult(settings, guesses);
 }
 
 // A second program for the writing race: keeps settings and writes them over and over, with
@@ -66,10 +64,10 @@ int RunWriter(int argc, char *argv[])
     form.show();
     auto *options = form.findChild<TOptionsMenu *>();
     // The other program may have turned it on already.
-    if (!options->Keep())
+    if (!form.Kept().Options().Keep)
         FindAction(options->Menu(), QStringLiteral("Keep my settings and best results"))->trigger();
     const int sets = QString::fromLocal8Bit(argv[2]).toInt();
-    options->GameOver(PairsGameOver(sets, sets + 1));
+    const bool newBest = PairsGameOver(form, sets, sets + 1);
     const QStringList backs = {QStringLiteral("Robot"), QStringLiteral("Shell"),
                                QStringLiteral("Hand")};
     for (int i = 0; i < 150; ++i)
@@ -83,7 +81,7 @@ int RunWriter(int argc, char *argv[])
             QThread::msleep(10);
         FindAction(options->Menu(), QStringLiteral("Castle"))->trigger();
     }
-    return options->NewBestLine().isEmpty() ? 1 : 0;
+    return newBest ? 0 : 1;
 }
 } // namespace
 
@@ -115,6 +113,7 @@ private:
     void Restart();
     void Deal(int players, int sets);
     void PlayPerfectly(int misses = 0);
+    bool Keep() const { return FForm->Kept().Options().Keep; }
     QAction *Action(const char *text) const
     {
         return FindAction(FOptions->Menu(), QString::fromUtf8(text));
@@ -220,7 +219,7 @@ void TstOptions::bestResultsAreKeptPerKindForOnePlayerOnly()
     QCOMPARE(stored.value(QStringLiteral("Sets")).toInt(), 4);
 
     // The table a screen reader reads: one row, its cells in order.
-    FOptions->ShowBestResults();
+    Action("Best results\u2026")->trigger();
     auto *table = FForm->findChild<QTableWidget *>(QStringLiteral("BestResultsTable"));
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 1);
@@ -249,11 +248,11 @@ void TstOptions::turningKeepOffAsksThenRemovesWhatWasKept()
     };
     keep->trigger();
     answer(QMessageBox::No);
-    QVERIFY(FOptions->Keep());
+    QVERIFY(Keep());
     QVERIFY(QFileInfo::exists(path));
     keep->trigger();
     answer(QMessageBox::Yes);
-    QVERIFY(!FOptions->Keep());
+    QVERIFY(!Keep());
     QCOMPARE(Everything(FHome->path()), QStringList{QStringLiteral("config")});
     // Kept again, the best results start afresh.
     keep->trigger();
@@ -285,7 +284,7 @@ void TstOptions::keepTurnedOnReplacesAFileItCouldNotUse()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("kept settings file .* defaults")));
     Restart();
-    QVERIFY(!FOptions->Keep());
+    QVERIFY(!Keep());
 
     QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be kept")));
     Action("Keep my settings and best results")->trigger();
@@ -295,7 +294,7 @@ void TstOptions::keepTurnedOnReplacesAFileItCouldNotUse()
     QCOMPARE(Platform::ReadKeptSettings(values, error), Platform::TKeptRead::Read);
     QCOMPARE(values.value(QStringLiteral("Back")).toString(), QStringLiteral("CASTLE"));
     Restart();
-    QVERIFY(FOptions->Keep());
+    QVERIFY(Keep());
     QCOMPARE(FDriver->Table().first()->DeckType(), TDecks::Castle);
 }
 
@@ -306,8 +305,7 @@ void TstOptions::keepTurnedOnLeavesTheBestResultsAnotherProgramKept()
         TForm1 other;
         auto *options = other.findChild<TOptionsMenu *>();
         FindAction(options->Menu(), QStringLiteral("Keep my settings and best results"))->trigger();
-        options->GameOver(PairsGameOver(3, 3));
-        QVERIFY(!options->NewBestLine().isEmpty());
+        QVERIFY(PairsGameOver(other, 3, 3));
     }
     Action("Keep my settings and best results")->trigger();
     Deal(1, 3);
@@ -339,7 +337,7 @@ void TstOptions::everyKeptSettingComesBackInTheNextWindow()
     for (const TCard *card : FDriver->Table())
         QCOMPARE(card->DeckType(), TDecks::Castle);
     QCOMPARE(FForm->PauseMilliseconds(), 21 * 100 * 2);
-    QVERIFY(FOptions->Keep());
+    QVERIFY(Keep());
 }
 
 void TstOptions::eachChangeIsKeptAsItIsMade_data()
@@ -495,7 +493,7 @@ void TstOptions::twoProgramsWritingAtOnceLeaveAWholeFile()
              QStringList{QStringLiteral("settings.conf")});
     // A new window reads it whole, without a warning.
     TForm1 next;
-    QVERIFY(next.findChild<TOptionsMenu *>()->Keep());
+    QVERIFY(next.Kept().Options().Keep);
 }
 
 int main(int argc, char *argv[])

@@ -97,8 +97,7 @@ void TstTurns::Turn(const QList<int> &indices)
 
 void TstTurns::SetCard(int index, int value, TCardSuit suit)
 {
-    FDriver->Card(index)->SetValue(value);
-    FDriver->Card(index)->SetSuit(suit);
+    FDriver->SetCard(index, value, suit);
 }
 
 void TstTurns::releasesOtherThanLeftOnFaceDownCardsAreIgnored_data()

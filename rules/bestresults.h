@@ -1,26 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "rules/gamesettings.h"
+
 #include <map>
 #include <optional>
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
 
-class QDialog;
-class QWidget;
-
 // One kind of one-player game: what a best result is kept for.
 struct TGameKind
 {
     int CardsPerSet = 2;
-    bool ValuesOnly = false;
+    TMatchType MatchType = TMatchType::ValuesAndSuits;
     int Sets = 10;
     auto operator<=>(const TGameKind &) const = default;
-    // The most sets the window deals of pairs or of triplets.
-    static constexpr int MaxSets(int cardsPerSet) { return cardsPerSet == 2 ? 20 : 13; }
-    // "10 pairs, values and suits"
-    QString Description() const;
+    static TGameKind Of(const TGameSettings &settings)
+    {
+        return {settings.CardsPerSet, settings.MatchType, settings.Sets};
+    }
 };
 
 struct TBestResult
@@ -29,12 +28,20 @@ struct TBestResult
     QDate Date;
 };
 
+// The names the kept file gives a match type: "ValuesAndSuits", "ValuesOnly".
+QString StoredMatchName(TMatchType type);
+std::optional<TMatchType> StoredMatchType(const QString &name);
+
 // The fewest guesses of each kind of game, with the day they were made.
 class TBestResults
 {
 public:
+    // Far more than any game takes, and small enough to rule out a garbled number.
+    static constexpr int MaxGuesses = 100000;
+
     const std::map<TGameKind, TBestResult> &Results() const { return FResults; }
-    // Keeps a result that beats the kind's best, or is its first; true when it was kept.
+    // Keeps a result that beats the kind's best, or is its first; true when it was kept. Equalling
+    // a best is not a new best.
     bool Offer(const TGameKind &kind, const TBestResult &result);
     void Clear() { FResults.clear(); }
 
@@ -43,9 +50,6 @@ public:
     // not one of these, or out of range.
     static std::optional<TBestResults> FromStored(const QVariantMap &values);
     static QVariantMap Stored(const TGameKind &kind, const TBestResult &result);
-
-    // A dialog with the results as a table, rows by kind; the note says what is shown above it.
-    QDialog *MakeDialog(const QString &note, QWidget *parent) const;
 
 private:
     std::map<TGameKind, TBestResult> FResults;

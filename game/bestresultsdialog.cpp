@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "game/bestresultsdialog.h"
+
+#include "rules/bestresults.h"
+#include "rules/gametexts.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+QDialog *MakeBestResultsDialog(const TBestResults &best, const QString &note, QWidget *parent)
+{
+    auto *dialog = new QDialog(parent);
+    dialog->setWindowTitle(QStringLiteral("Best results"));
+    auto *layout = new QVBoxLayout(dialog);
+    auto *label = new QLabel(note, dialog);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+
+    const QStringList headers = {GameTexts::CardsPerSetTitle(), GameTexts::MatchTypeTitle(),
+                                 QStringLiteral("Number of sets"), QStringLiteral("Fewest guesses"),
+                                 QStringLiteral("Date")};
+    auto *table = new QTableWidget(static_cast<int>(best.Results().size()),
+                                   static_cast<int>(headers.size()), dialog);
+    table->setObjectName(QStringLiteral("BestResultsTable"));
+    table->setAccessibleName(QStringLiteral("Best results"));
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false);
+    int row = 0;
+    for (const auto &[kind, result] : best.Results()) {
+        const QStringList cells = {GameTexts::CardsPerSetName(kind.CardsPerSet),
+                                   GameTexts::MatchTypeName(kind.MatchType),
+                                   QString::number(kind.Sets), QString::number(result.Guesses),
+                                   QLocale().toString(result.Date, QLocale::ShortFormat)};
+        for (int column = 0; column < cells.size(); ++column)
+            table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        ++row;
+    }
+    table->resizeColumnsToContents();
+    table->setMinimumWidth(table->horizontalHeader()->length() + 4);
+    layout->addWidget(table);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog;
+}
