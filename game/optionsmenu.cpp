@@ -14,6 +14,15 @@ const char *const BackTitles[BackCount] = {"Standard 1", "Standard 2", "Fishes 1
                                            "Beach",      "Leaves 1",   "Leaves 2", "Robot",
                                            "Roses",      "Shell",      "Castle",   "Hand"};
 const char *const ViewTitles[] = {"Normal", "Longer", "Longest"};
+
+// Shown, not run: a nested loop here could sit inside a turn's pause. Not modal either, since Qt
+// drops the window manager's close of a window behind a modal dialog, and the game's shortcuts
+// with it: the game must end whatever dialog is open.
+void Open(QDialog *dialog)
+{
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->show();
+}
 } // namespace
 
 TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
@@ -89,7 +98,6 @@ void TOptionsMenu::AskToForget()
         FQuestion->activateWindow();
         return;
     }
-    // Opened, not run: a nested loop here could sit inside a turn's pause.
     auto *box = new QMessageBox(
         QMessageBox::Question, QStringLiteral("Matchora"),
         QStringLiteral("Stop keeping your settings and best results?\nThe kept settings and "
@@ -100,12 +108,13 @@ void TOptionsMenu::AskToForget()
     box->setFont(FParent->font());
     FQuestion = box;
     connect(box, &QMessageBox::finished, this, [this, box] {
+        FQuestion = nullptr;
         const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
         FKeep->setChecked(!yes);
         if (yes)
             Q_EMIT KeepChosen(false);
     });
-    box->open();
+    Open(box);
 }
 
 void TOptionsMenu::ShowBestResults(const TBestResults &best, bool keep)
@@ -120,5 +129,5 @@ void TOptionsMenu::ShowBestResults(const TBestResults &best, bool keep)
         note = QStringLiteral("The fewest guesses for each kind of one-player game.");
     QDialog *dialog = MakeBestResultsDialog(best, note, FParent);
     dialog->setFont(FParent->font());
-    dialog->open();
+    Open(dialog);
 }

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void untouchedOptionsKeepTodaysMessageAndWriteNothing();
     void bestResultsAreKeptPerKindForOnePlayerOnly();
     void turningKeepOffAsksThenRemovesWhatWasKept();
+    void keepPickedAgainWhileTheQuestionIsOpenAnswersIt();
     void keepTurnedOnReplacesAFileItCouldNotUse_data();
     void keepTurnedOnReplacesAFileItCouldNotUse();
     void keepTurnedOnLeavesTheBestResultsAnotherProgramKept();
@@ -260,6 +261,40 @@ void TstOptions::turningKeepOffAsksThenRemovesWhatWasKept()
     QCOMPARE(FAnswerer->Texts.last(),
              QStringLiteral("Game over\nYou found all card sets in 3 Guesses!\nA new best for 2 "
                             "pairs, values and suits"));
+}
+
+void TstOptions::keepPickedAgainWhileTheQuestionIsOpenAnswersIt()
+{
+    // The question is answered here, not by the answerer of game-over messages.
+    delete std::exchange(FAnswerer, nullptr);
+    // As from a menu opened over the question, by the window's ShowMenu action.
+    QAction *keep = Action("Keep my settings and best results");
+    keep->trigger();
+    const QString path = Platform::KeptSettingsPath();
+    const auto question = [this]() -> QMessageBox * {
+        for (QMessageBox *box : FForm->findChildren<QMessageBox *>())
+            if (box->isVisible())
+                return box;
+        return nullptr;
+    };
+    keep->trigger();
+    QVERIFY(question());
+    keep->trigger();
+    QTRY_VERIFY2(!question(), "the question stayed open after Keep was picked again");
+    QVERIFY(Keep());
+    QVERIFY(keep->isChecked());
+    QVERIFY(QFileInfo::exists(path));
+
+    // Asked again and answered yes, keeping stops for good: no later change writes the file.
+    keep->trigger();
+    QVERIFY(question());
+    question()->button(QMessageBox::Yes)->click();
+    QTRY_VERIFY(!question());
+    QVERIFY(!Keep());
+    QVERIFY(!keep->isChecked());
+    FDriver->Choose("PlayerGrp", 1);
+    Action("Castle")->trigger();
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TstOptions::keepTurnedOnReplacesAFileItCouldNotUse_data()
