@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
@@ -56,6 +57,24 @@ bool IsForTheReader(const QObject *receiver, const QEvent *event)
     return IsKeyFromWindowSystem(event) && receiver->isWindowType() && QAccessible::isActive();
 }
 
+// Sends a mouse event anew. A copy of Qt's own would share its point with the device's current
+// one, which the next mouse event moves: a held release would land where a later click was.
+std::function<void()> MouseReplay(QObject *receiver, const QMouseEvent *event)
+{
+    return
+        [receiver = QPointer<QObject>(receiver), type = event->type(), position = event->position(),
+         scene = event->scenePosition(), global = event->globalPosition(), button = event->button(),
+         buttons = event->buttons(), modifiers = event->modifiers(), time = event->timestamp(),
+         device = QPointer<const QPointingDevice>(event->pointingDevice())] {
+            if (!receiver || !device)
+                return;
+            QMouseEvent replay(type, position, scene, global, button, buttons, modifiers, device);
+            replay.setTimestamp(time);
+            // Through the filters like any input, so a hold that runs by then takes it again.
+            QCoreApplication::sendEvent(receiver, &replay);
+        };
+}
+
 // Holds what reaches the program while alive, and hands it back afterwards, in the order it
 // came: the player's input, and the calls given to Hold. Unlike QEventLoop::ExcludeUserInputEvents
 // it lets the window manager's close request through, so a window closed during a pause closes at
@@ -83,6 +102,10 @@ public:
                 continue;
             }
             QObject *context = held.Receiver;
+            if (held.Input) {
+                QMetaObject::invokeMethod(context, std::move(held.Call), Qt::QueuedConnection);
+                continue;
+            }
             QMetaObject::invokeMethod(
                 context,
                 [context, call = std::move(held.Call)] {
@@ -110,7 +133,10 @@ protected:
         case TFate::Pass:
             return false;
         case TFate::Hold:
-            FHeld.push_back({receiver, std::unique_ptr<QEvent>(event->clone()), {}});
+            if (const auto *mouse = dynamic_cast<const QMouseEvent *>(event))
+                FHeld.push_back({receiver, nullptr, MouseReplay(receiver, mouse), true});
+            else
+                FHeld.push_back({receiver, std::unique_ptr<QEvent>(event->clone()), {}});
             return true;
         case TFate::Drop:
             return true;
@@ -166,9 +192,11 @@ private:
     struct Held
     {
         QPointer<QObject> Receiver;
-        // Input for the receiver, or else a call in its context.
+        // Input for the receiver, or else a call in its context: one that sends input anew, or
+        // one given to Hold.
         std::unique_ptr<QEvent> Event;
         std::function<void()> Call;
+        bool Input = false;
     };
 
     static inline WorkHold *Innermost = nullptr;
