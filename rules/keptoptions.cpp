@@ -63,31 +63,73 @@ void TKeptOptions::SetKeep(bool keep)
         return;
     FOptions.Keep = keep;
     FBest.Clear();
-    if (keep) {
-        // What another copy of the game has kept since this one started stays; a file that this
-        // game cannot use gives way to this run's.
-        WriteChoices(!TakeKeptBest());
-    } else if (!Platform::RemoveKeptSettings()) {
-        qCWarning(lcSettings, "The kept settings file %s cannot be removed",
-                  qUtf8Printable(Platform::KeptSettingsPath()));
+    if (!keep) {
+        if (!Platform::RemoveKeptSettings())
+            qCWarning(lcSettings, "The kept settings file %s cannot be removed",
+                      qUtf8Printable(Platform::KeptSettingsPath()));
+        return;
     }
+    // What another copy of the game has kept since this one started stays; a file that this
+    // game cannot use gives way to this run's.
+    TBestResults merged;
+    Update([&](TBestResults &best, QVariantMap &values) {
+        merged = best;
+        values.insert(FChoices.Stored());
+        return true;
+    });
+    FBest = std::move(merged);
 }
 
 bool TKeptOptions::OfferResult(const TGameSettings &settings, int guesses)
 {
     if (!FOptions.Keep)
         return false;
-    // Another copy of the game may have kept a better one since this one started.
-    TakeKeptBest();
     const TGameKind kind = TGameKind::Of(settings.Clamped());
     const TBestResult result{guesses, QDate::currentDate()};
-    if (!FBest.Offer(kind, result))
-        return false;
-    // With the settings, so that the file stays whole even if another game removed it.
-    QVariantMap written = FChoices.Stored();
-    written.insert(TBestResults::Stored(kind, result));
-    Write(written);
-    return true;
+    bool newBest = false;
+    TBestResults merged = FBest;
+    // Decided against what the file holds at the moment of writing, so that of two games ending
+    // at once only the better says so, and the file keeps it.
+    const bool written = Update([&](TBestResults &best, QVariantMap &values) {
+        newBest = best.Offer(kind, result);
+        merged = best;
+        if (!newBest)
+            return false;
+        // With the settings, so that the file stays whole even if another game removed it.
+        values.insert(FChoices.Stored());
+        values.insert(TBestResults::Stored(kind, result));
+        return true;
+    });
+    FBest = std::move(merged);
+    return written && newBest;
+}
+
+bool TKeptOptions::Update(const std::function<bool(TBestResults &, QVariantMap &)> &change)
+{
+    QString error;
+    const bool written = Platform::UpdateKeptSettings(
+        [&](const Platform::TKeptFile &now) -> std::optional<QVariantMap> {
+            // This game's results and the file's, if it can be used; else this game's alone.
+            TBestResults best = FBest;
+            QVariantMap values;
+            const std::optional<TBestResults> kept = TBestResults::FromStored(now.Values);
+            if (now.Status == Platform::TKeptRead::Read && kept &&
+                TKeptChoices::FromStored(now.Values)) {
+                values = now.Values;
+                for (const auto &[kind, result] : kept->Results())
+                    best.Offer(kind, result);
+            } else {
+                for (const auto &[kind, result] : best.Results())
+                    values.insert(TBestResults::Stored(kind, result));
+            }
+            if (!change(best, values))
+                return std::nullopt;
+            return values;
+        },
+        error);
+    if (!written)
+        Warn(error);
+    return written;
 }
 
 bool TKeptOptions::GameOver(const TMatchGame &game)
@@ -95,36 +137,16 @@ bool TKeptOptions::GameOver(const TMatchGame &game)
     return game.Settings().Players == 1 && OfferResult(game.Settings(), game.Guesses(1));
 }
 
-bool TKeptOptions::TakeKeptBest()
-{
-    QVariantMap values;
-    QString error;
-    switch (Platform::ReadKeptSettings(values, error)) {
-    case Platform::TKeptRead::Missing:
-        return true;
-    case Platform::TKeptRead::Unreadable:
-        return false;
-    case Platform::TKeptRead::Read:
-        break;
-    }
-    const std::optional<TBestResults> stored = TBestResults::FromStored(values);
-    if (!stored)
-        return false;
-    for (const auto &[kind, result] : stored->Results())
-        FBest.Offer(kind, result);
-    return TKeptChoices::FromStored(values).has_value();
-}
-
-void TKeptOptions::WriteChoices(bool replace)
-{
-    if (FOptions.Keep)
-        Write(FChoices.Stored(), replace);
-}
-
-void TKeptOptions::Write(const QVariantMap &values, bool replace)
+void TKeptOptions::WriteChoices()
 {
     QString error;
-    if (Platform::WriteKeptSettings(values, replace, error) || std::exchange(FWriteWarned, true))
+    if (FOptions.Keep && !Platform::WriteKeptSettings(FChoices.Stored(), false, error))
+        Warn(error);
+}
+
+void TKeptOptions::Warn(const QString &error)
+{
+    if (std::exchange(FWriteWarned, true))
         return;
     qCWarning(lcSettings, "The settings cannot be kept in %s: it %s; the game plays on",
               qUtf8Printable(Platform::KeptSettingsPath()), qUtf8Printable(error));

@@ -5,6 +5,7 @@
 #include "rules/matchgame.h"
 #include "rules/options.h"
 
+#include <functional>
 #include <optional>
 
 // The options and best results, and the file that keeps them between runs while Keep is on.
@@ -36,11 +37,13 @@ public:
     bool GameOver(const TMatchGame &game);
 
 private:
-    // Offers the kept file's best results to this game's; false when a file is there that this
-    // game cannot use.
-    bool TakeKeptBest();
-    void Write(const QVariantMap &values, bool replace = false);
-    void WriteChoices(bool replace = false);
+    // Under the kept file's lock: hands `change` the best results of this game and of the file
+    // as it is now, merged, and the file's keys (this game's results alone when the file cannot
+    // be used); writes the keys when `change` says so. False when a wanted write failed.
+    bool Update(const std::function<bool(TBestResults &best, QVariantMap &values)> &change);
+    void WriteChoices();
+    // Warns of a failed write, once per run.
+    void Warn(const QString &error);
 
     TOptions FOptions;
     TBestResults FBest;

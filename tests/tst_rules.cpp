@@ -9,9 +9,14 @@
 #include "rules/keptoptions.h"
 #include "rules/matchgame.h"
 
+#include <cstdio>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 Q_DECLARE_METATYPE(TGameSettings)
 
@@ -32,6 +37,27 @@ QString Name(TCardIdentity card)
 TGameSettings Settings(int players, int cardsPerSet, TMatchType match, int sets)
 {
     return {players, cardsPerSet, match, sets};
+}
+
+const TGameSettings ThreePairs = Settings(1, 2, TMatchType::ValuesAndSuits, 3);
+
+// Another copy of the game, run as a program of its own: starts with Keep on, waits until the
+// go file exists, then ends a game of three pairs with the given guesses at once. Exits 0 when it
+// was told that was a new best, 1 when not.
+int RunFinisher(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    TKeptOptions kept;
+    if (!kept.Restore() || !kept.Options().Keep)
+        return 2;
+    const QString go = QString::fromLocal8Bit(argv[3]);
+    std::puts("ready");
+    std::fflush(stdout);
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(go) && waited.elapsed() < 20000)
+        QThread::usleep(50);
+    return kept.OfferResult(ThreePairs, QString::fromLocal8Bit(argv[2]).toInt()) ? 0 : 1;
 }
 
 // A game dealt for the settings, then laid as the names say: "H7 S7 D2 D2".
@@ -108,6 +134,8 @@ private Q_SLOTS:
     void keptChoicesAreReadAllOrNothing_data();
     void keptChoicesAreReadAllOrNothing();
     void aResultIsKeptOnlyWhileKeepIsOnAndForOnePlayer();
+    void gamesEndingAtOnceKeepTheBestAndOnlyItSaysSo_data();
+    void gamesEndingAtOnceKeepTheBestAndOnlyItSaysSo();
 };
 
 void TstRules::turnsFollowTheRules_data()
@@ -431,5 +459,69 @@ void TstRules::aResultIsKeptOnlyWhileKeepIsOnAndForOnePlayer()
     QVERIFY(next.GameOver(alone));
 }
 
-QTEST_GUILESS_MAIN(TstRules)
+void TstRules::gamesEndingAtOnceKeepTheBestAndOnlyItSaysSo_data()
+{
+    // The guesses each game ends with.
+    QTest::addColumn<QString>("guesses");
+    QTest::newRow("two games") << "6 11";
+    QTest::newRow("three games") << "9 5 7";
+}
+
+void TstRules::gamesEndingAtOnceKeepTheBestAndOnlyItSaysSo()
+{
+    QFETCH(QString, guesses);
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    const QStringList counts = guesses.split(u' ');
+    int best = TBestResults::MaxGuesses;
+    for (const QString &count : counts)
+        best = std::min(best, count.toInt());
+    // Whatever order the games reach the file in, each decides against what it holds then.
+    for (int round = 0; round < 15; ++round) {
+        QFile::remove(Platform::KeptSettingsPath());
+        TKeptOptions first;
+        first.SetKeep(true);
+        const QString go = home.filePath(QStringLiteral("go%1").arg(round));
+        std::vector<std::unique_ptr<QProcess>> games;
+        for (const QString &count : counts) {
+            games.push_back(std::make_unique<QProcess>());
+            games.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            games.back()->start(QCoreApplication::applicationFilePath(),
+                                {QStringLiteral("finisher"), count, go});
+        }
+        // Every game started and waiting at the line.
+        for (const auto &game : games)
+            QVERIFY(game->waitForReadyRead(20000));
+        QFile(go).open(QIODevice::WriteOnly);
+        QStringList told;
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            QVERIFY(games[i]->waitForFinished(20000));
+            QVERIFY(games[i]->exitCode() <= 1);
+            if (games[i]->exitCode() == 0)
+                told.append(counts[int(i)]);
+        }
+        TKeptOptions after;
+        QVERIFY(after.Restore());
+        const auto kept = after.Best().Results().find(TGameKind::Of(ThreePairs));
+        QVERIFY(kept != after.Best().Results().end());
+        QVERIFY2(kept->second.Guesses == best,
+                 qPrintable(QStringLiteral("round %1: the file kept %2 guesses, not %3")
+                                .arg(round)
+                                .arg(kept->second.Guesses)
+                                .arg(best)));
+        // The best always says so; a worse one says so only when it came first.
+        QVERIFY2(told.contains(QString::number(best)),
+                 qPrintable(
+                     QStringLiteral("round %1: the best, %2, was not told").arg(round).arg(best)));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], "finisher") == 0)
+        return RunFinisher(argc, argv);
+    QCoreApplication application(argc, argv);
+    TstRules test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_rules.moc"
