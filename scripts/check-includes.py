@@ -12,6 +12,8 @@ PRODUCT = ("app", "cards", "game", "platform", "rules")
 RULES_MAY_INCLUDE = {"cards/cardtypes.h", "cards/cardnames.h", "platform/random.h",
                      "platform/keptsettings.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+# Qt's headers by module path, which the include path of Qt Core alone still reaches.
+GUI_INCLUDE = re.compile(r'^\s*#\s*include\s+<(Qt(?:Gui|Widgets|Network|DBus)/[^>]+)>', re.MULTILINE)
 
 
 def includes(root):
@@ -55,6 +57,9 @@ def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
     graph = includes(root)
     problems = [" -> ".join(circle) for circle in circles(graph)]
+    for path in sorted((root / "rules").glob("*.[ch]*")):
+        problems += [f"rules/{path.name} includes <{header}>, which needs more than Qt Core"
+                     for header in GUI_INCLUDE.findall(path.read_text(encoding="utf-8"))]
     for name, targets in graph.items():
         if name.startswith("rules/"):
             problems += [f"{name} includes {t}, which the rules may not" for t in targets
