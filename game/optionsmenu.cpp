@@ -22,6 +22,9 @@ void Open(QDialog *dialog)
 {
     dialog->setWindowModality(Qt::NonModal);
     dialog->show();
+    // The keyboard goes to it, as to a modal one.
+    dialog->raise();
+    dialog->activateWindow();
 }
 } // namespace
 
