@@ -4,7 +4,6 @@
 // writing the kept file at once.
 #include "game/optionsmenu.h"
 #include "platform/keptsettings.h"
-#include "platform/random.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -121,6 +120,7 @@ private:
 
     QTemporaryDir *FHome = nullptr;
     PauseRecorder *FPauses = nullptr;
+    std::optional<GameFixture> FGame;
     MessageBoxAnswerer *FAnswerer = nullptr;
     TForm1 *FForm = nullptr;
     FormDriver *FDriver = nullptr;
@@ -133,37 +133,32 @@ void TstOptions::init()
     qputenv("XDG_CONFIG_HOME", FHome->filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", FHome->filePath(QStringLiteral("data")).toLocal8Bit());
     FPauses = new PauseRecorder;
-    FAnswerer = new MessageBoxAnswerer;
     Restart();
 }
 
 void TstOptions::Restart()
 {
-    delete std::exchange(FDriver, nullptr);
-    delete std::exchange(FForm, nullptr);
-    FForm = new TForm1;
-    FDriver = new FormDriver(*FForm);
+    if (FGame)
+        FGame->Restart();
+    else // the recorder is this file's own, which tests end for the real pause
+        FGame.emplace(GameSetup{.RecordPauses = false, .AnswerMessages = true});
+    FAnswerer = &*FGame->Answerer;
+    FForm = FGame->Form.get();
+    FDriver = &*FGame->Driver;
     FOptions = FForm->findChild<TOptionsMenu *>();
     QVERIFY(FOptions);
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
 }
 
 void TstOptions::cleanup()
 {
-    delete std::exchange(FDriver, nullptr);
-    delete std::exchange(FForm, nullptr);
-    delete std::exchange(FAnswerer, nullptr);
+    FGame.reset();
     delete std::exchange(FPauses, nullptr);
     delete std::exchange(FHome, nullptr);
 }
 
 void TstOptions::Deal(int players, int sets)
 {
-    FDriver->Choose("PlayerGrp", players - 1);
-    FDriver->Sets()->setValue(sets);
-    Platform::SeedRandom(77);
-    FDriver->NewGame();
+    FDriver->Deal(players, FormDriver::AsItIs, FormDriver::AsItIs, sets, 77);
 }
 
 void TstOptions::PlayPerfectly(int misses)
