@@ -120,8 +120,8 @@ private:
 
     QTemporaryDir *FHome = nullptr;
     PauseRecorder *FPauses = nullptr;
-    std::optional<GameFixture> FGame;
     MessageBoxAnswerer *FAnswerer = nullptr;
+    std::optional<GameFixture> FGame;
     TForm1 *FForm = nullptr;
     FormDriver *FDriver = nullptr;
     TOptionsMenu *FOptions = nullptr;
@@ -133,6 +133,7 @@ void TstOptions::init()
     qputenv("XDG_CONFIG_HOME", FHome->filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", FHome->filePath(QStringLiteral("data")).toLocal8Bit());
     FPauses = new PauseRecorder;
+    FAnswerer = new MessageBoxAnswerer;
     Restart();
 }
 
@@ -140,9 +141,8 @@ void TstOptions::Restart()
 {
     if (FGame)
         FGame->Restart();
-    else // the recorder is this file's own, which tests end for the real pause
-        FGame.emplace(GameSetup{.RecordPauses = false, .AnswerMessages = true});
-    FAnswerer = &*FGame->Answerer;
+    else // the recorder and the answerer are this file's own: tests end them midway
+        FGame.emplace(GameSetup{.RecordPauses = false});
     FForm = FGame->Form.get();
     FDriver = &*FGame->Driver;
     FOptions = FForm->findChild<TOptionsMenu *>();
@@ -152,6 +152,7 @@ void TstOptions::Restart()
 void TstOptions::cleanup()
 {
     FGame.reset();
+    delete std::exchange(FAnswerer, nullptr);
     delete std::exchange(FPauses, nullptr);
     delete std::exchange(FHome, nullptr);
 }
