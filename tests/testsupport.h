@@ -7,8 +7,11 @@
 #include "game/form1accessible.h"
 #include "platform/pause.h"
 #include "platform/radiogroup.h"
+#include "platform/random.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -100,6 +103,23 @@ public:
     }
     void NewGame() const { Control<QAbstractButton>("NewGameBtn")->click(); }
 
+    // Given for a setting of Deal, leaves that control as it is: choosing an item again is a
+    // click of its own, which a test may count.
+    static constexpr int AsItIs = -1;
+    // Chooses the settings, seeds the random source and presses New game: a known table.
+    void Deal(int players, int cardsItem, int matchItem, int sets, std::uint64_t seed) const
+    {
+        if (players != AsItIs)
+            Choose("PlayerGrp", players - 1);
+        if (cardsItem != AsItIs)
+            Choose("CardsGrp", cardsItem);
+        if (matchItem != AsItIs)
+            Choose("MatchTypeGrp", matchItem);
+        Sets()->setValue(sets);
+        Platform::SeedRandom(seed);
+        NewGame();
+    }
+
     const QList<TCard *> &Table() const { return Form.CurrentDeck()->Cards(); }
     // Lays a chosen face in a slot of the table, as it lies, so that a test knows what matches.
     void SetCard(int index, int value, TCardSuit suit) const
@@ -139,6 +159,48 @@ public:
     }
 
     TForm1 &Form;
+};
+
+struct GameSetup
+{
+    bool RecordPauses = true;    // false: the real pause
+    bool AnswerMessages = false; // answer each message box as soon as it shows
+    bool AwaitExposure = true;   // false: leave all events to a loop the test runs itself
+};
+
+// A shown game window and its driver, for one test. The recorder and the answerer come before
+// the window and go after it, as the fields' order makes them.
+class GameFixture
+{
+public:
+    explicit GameFixture(GameSetup setup = {}) : FAwaitExposure(setup.AwaitExposure)
+    {
+        if (setup.RecordPauses)
+            Pauses.emplace();
+        if (setup.AnswerMessages)
+            Answerer.emplace();
+        Restart();
+    }
+
+    // A new window in place of the current one, as the next start of the program makes it.
+    void Restart()
+    {
+        Driver.reset();
+        Form.reset();
+        Form = std::make_unique<TForm1>();
+        Driver.emplace(*Form);
+        Form->show();
+        if (FAwaitExposure)
+            QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    std::optional<PauseRecorder> Pauses;
+    std::optional<MessageBoxAnswerer> Answerer;
+    std::unique_ptr<TForm1> Form;
+    std::optional<FormDriver> Driver;
+
+private:
+    bool FAwaitExposure;
 };
 
 // Runs the application's own loop, as main() does, until it quits; fails it after a while.

@@ -41,33 +41,24 @@ private slots:
 private:
     QList<QAccessibleInterface *> CardChildren() const;
 
-    TForm1 *FForm = nullptr;
-    FormDriver *FDriver = nullptr;
-    PauseRecorder *FPauses = nullptr;
+    std::optional<GameFixture> FGame;
 };
 
 void TstAccessibility::init()
 {
-
-    FPauses = new PauseRecorder;
-    FForm = new TForm1;
-    FDriver = new FormDriver(*FForm);
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    FGame.emplace();
 }
 
 void TstAccessibility::cleanup()
 {
-    delete FDriver;
-    delete FForm;
-    delete FPauses;
+    FGame.reset();
 }
 
 // The window's children that are cards, in the window's order.
 QList<QAccessibleInterface *> TstAccessibility::CardChildren() const
 {
     QList<QAccessibleInterface *> cards;
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(FForm);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(FGame->Form.get());
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface *child = window->child(i);
         if (qobject_cast<TCard *>(child->object()))
@@ -105,50 +96,50 @@ void TstAccessibility::cardIsAButtonNamedByItsFaceAndPlace()
     QFETCH(TCardSuit, suit);
     QFETCH(QString, faceDown);
     QFETCH(QString, faceUp);
-    TCard *card = FDriver->Card(index);
-    FDriver->SetCard(index, value, suit);
+    TCard *card = FGame->Driver->Card(index);
+    FGame->Driver->SetCard(index, value, suit);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(card);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), faceDown);
-    FDriver->Release(card);
+    FGame->Driver->Release(card);
     QCOMPARE(iface->text(QAccessible::Name), faceUp);
     // The turn ends on another card; a miss turns this one back.
     const int otherIndex = index == 0 ? 1 : 0;
-    TCard *other = FDriver->Card(otherIndex);
-    FDriver->SetCard(otherIndex, value == 1 ? 2 : 1, other->Suit());
-    FDriver->Release(other);
+    TCard *other = FGame->Driver->Card(otherIndex);
+    FGame->Driver->SetCard(otherIndex, value == 1 ? 2 : 1, other->Suit());
+    FGame->Driver->Release(other);
     QVERIFY(card->ShowDeck());
     QCOMPARE(iface->text(QAccessible::Name), faceDown);
 }
 
 void TstAccessibility::pressActionTurnsTheCardAsALeftReleaseDoes()
 {
-    TCard *card = FDriver->Card(5);
+    TCard *card = FGame->Driver->Card(5);
     QAccessibleActionInterface *actions =
         QAccessible::queryAccessibleInterface(card)->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(!card->ShowDeck());
-    QCOMPARE(FForm->GameState().Selected[1], card);
+    QCOMPARE(FGame->Form->GameState().Selected[1], card);
     // Pressed again face up, it counts no twice.
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTest::qWait(10);
-    QCOMPARE(FForm->GameState().TurnedCount, 1);
-    QCOMPARE(FForm->GameState().Guesses[1], 0);
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 1);
+    QCOMPARE(FGame->Form->GameState().Guesses[1], 0);
 }
 
 void TstAccessibility::windowListsExactlyTheCardsOnTheTable()
 {
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(FForm);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(FGame->Form.get());
     const auto check = [&](int expected) {
         const QList<QAccessibleInterface *> cards = CardChildren();
         QCOMPARE(cards.size(), expected);
         for (QAccessibleInterface *card : cards) {
             QVERIFY(static_cast<QWidget *>(card->object())->isVisible());
             QVERIFY(!card->state().invisible);
-            QVERIFY(FDriver->Table().contains(static_cast<TCard *>(card->object())));
+            QVERIFY(FGame->Driver->Table().contains(static_cast<TCard *>(card->object())));
         }
         for (int i = 0; i < window->childCount(); ++i) {
             QCOMPARE(window->indexOfChild(window->child(i)), i);
@@ -158,26 +149,27 @@ void TstAccessibility::windowListsExactlyTheCardsOnTheTable()
     };
     check(20);
     // A hidden score label is not read either.
-    QVERIFY(FDriver->Control("Score2Lbl")->isHidden());
+    QVERIFY(FGame->Driver->Control("Score2Lbl")->isHidden());
 
-    const QList<int> set = FDriver->Sets(false).first();
+    const QList<int> set = FGame->Driver->Sets(false).first();
     for (int index : set)
-        FDriver->Release(FDriver->Card(index));
-    QVERIFY(FDriver->Card(set[0])->isHidden());
+        FGame->Driver->Release(FGame->Driver->Card(index));
+    QVERIFY(FGame->Driver->Card(set[0])->isHidden());
     check(18);
-    QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(FDriver->Card(set[0]))),
-             -1);
+    QCOMPARE(
+        window->indexOfChild(QAccessible::queryAccessibleInterface(FGame->Driver->Card(set[0]))),
+        -1);
 
-    FDriver->Sets()->setValue(2);
+    FGame->Driver->Sets()->setValue(2);
     check(4);
 }
 
 void TstAccessibility::faceUpCardIsUnavailableWithNoPress()
 {
-    TCard *card = FDriver->Card(3);
+    TCard *card = FGame->Driver->Card(3);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(card);
     QVERIFY(!iface->state().disabled);
-    FDriver->Release(card);
+    FGame->Driver->Release(card);
     QVERIFY(!card->ShowDeck());
     QCOMPARE(iface->role(), QAccessible::Button);
     QVERIFY(iface->state().disabled);
@@ -186,7 +178,7 @@ void TstAccessibility::faceUpCardIsUnavailableWithNoPress()
     // Asked anyway, it does nothing.
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTest::qWait(10);
-    QCOMPARE(FForm->GameState().TurnedCount, 1);
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 1);
 }
 
 void TstAccessibility::radioItemToggledDealsExactlyOnce_data()
@@ -207,11 +199,11 @@ void TstAccessibility::radioItemToggledDealsExactlyOnce()
     QFETCH(QString, group);
     QFETCH(int, item);
     QFETCH(bool, byToggle);
-    auto *radios = FDriver->Control<TRadioGroup>(qPrintable(group));
+    auto *radios = FGame->Driver->Control<TRadioGroup>(qPrintable(group));
     // The first item is checked from the start: the second is chosen before the first.
     if (item == 0)
         radios->Item(1)->click();
-    const int deals = FForm->Deals();
+    const int deals = FGame->Form->Deals();
     QRadioButton *button = radios->Item(item);
     if (byToggle) {
         QAccessibleActionInterface *actions =
@@ -223,18 +215,18 @@ void TstAccessibility::radioItemToggledDealsExactlyOnce()
     }
     QVERIFY(button->isChecked());
     QCOMPARE(radios->ItemIndex(), item);
-    QCOMPARE(FForm->Deals(), deals + 1);
+    QCOMPARE(FGame->Form->Deals(), deals + 1);
     // The table is the one the settings say.
-    const int perSet = FDriver->Control<TRadioGroup>("CardsGrp")->ItemIndex() == 0 ? 2 : 3;
-    QCOMPARE(FForm->GameState().CardsPerSet, perSet);
-    QCOMPARE(FForm->GameState().PlayerCount,
-             FDriver->Control<TRadioGroup>("PlayerGrp")->ItemIndex() + 1);
-    QCOMPARE(FForm->CurrentDeck()->Count(), FForm->RequestedSets() * perSet);
+    const int perSet = FGame->Driver->Control<TRadioGroup>("CardsGrp")->ItemIndex() == 0 ? 2 : 3;
+    QCOMPARE(FGame->Form->GameState().CardsPerSet, perSet);
+    QCOMPARE(FGame->Form->GameState().PlayerCount,
+             FGame->Driver->Control<TRadioGroup>("PlayerGrp")->ItemIndex() + 1);
+    QCOMPARE(FGame->Form->CurrentDeck()->Count(), FGame->Form->RequestedSets() * perSet);
 }
 
 void TstAccessibility::spinBoxIsNamedByItsLabel()
 {
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(FDriver->Sets());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(FGame->Driver->Sets());
     QCOMPARE(iface->role(), QAccessible::SpinBox);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Number of Sets"));
 }
@@ -243,13 +235,13 @@ void TstAccessibility::creditsLineIsAFocusableLink()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    auto *credits = FDriver->Control<QLabel>("StaticText1");
+    auto *credits = FGame->Driver->Control<QLabel>("StaticText1");
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(credits);
     QCOMPARE(iface->role(), QAccessible::Link);
     QCOMPARE(iface->text(QAccessible::Name), credits->text());
     // Past the spin box's own line edit, the next stop is the credits line.
-    QWidget *next = FDriver->Sets()->nextInFocusChain();
-    while (next && next->parentWidget() == FDriver->Sets())
+    QWidget *next = FGame->Driver->Sets()->nextInFocusChain();
+    while (next && next->parentWidget() == FGame->Driver->Sets())
         next = next->nextInFocusChain();
     QCOMPARE(next, credits);
     QVERIFY(credits->focusPolicy() & Qt::TabFocus);

@@ -44,42 +44,24 @@ private slots:
     void dealsFreeThePreviousTable();
 
 private:
-    void Deal(int cardsItem, int matchItem, int sets, quint64 seed);
     int LiveCards() const;
 
-    TForm1 *FForm = nullptr;
-    FormDriver *FDriver = nullptr;
-    PauseRecorder *FPauses = nullptr;
+    std::optional<GameFixture> FGame;
 };
 
 void TstDeal::init()
 {
-    FPauses = new PauseRecorder;
-    FForm = new TForm1;
-    FDriver = new FormDriver(*FForm);
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    FGame.emplace();
 }
 
 void TstDeal::cleanup()
 {
-    delete FDriver;
-    delete FForm;
-    delete FPauses;
-}
-
-void TstDeal::Deal(int cardsItem, int matchItem, int sets, quint64 seed)
-{
-    FDriver->Choose("CardsGrp", cardsItem);
-    FDriver->Choose("MatchTypeGrp", matchItem);
-    FDriver->Sets()->setValue(sets);
-    Platform::SeedRandom(seed);
-    FDriver->NewGame();
+    FGame.reset();
 }
 
 int TstDeal::LiveCards() const
 {
-    return static_cast<int>(FForm->findChildren<TCard *>().size());
+    return static_cast<int>(FGame->Form->findChildren<TCard *>().size());
 }
 
 void TstDeal::nothingIsDealtBeforeTheFirstShow()
@@ -97,18 +79,18 @@ void TstDeal::nothingIsDealtBeforeTheFirstShow()
 
 void TstDeal::firstShowDealsTheStoredSettings()
 {
-    const TGameState &s = FForm->GameState();
+    const TGameState &s = FGame->Form->GameState();
     QCOMPARE(s.CardsPerSet, 2);
     QCOMPARE(s.PlayerCount, 1);
     QCOMPARE(s.CurrentPlayer, 1);
     QCOMPARE(s.CardCount, 20);
     QCOMPARE(s.TurnedCount, 0);
-    QCOMPARE(FDriver->Table().size(), 20);
-    QVERIFY(!FDriver->Control("Score2Lbl")->isVisible());
-    QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0"));
-    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
-    QCOMPARE(FDriver->Card(9)->pos(), QPoint(694, 10));
-    QCOMPARE(FDriver->Card(10)->pos(), QPoint(10, 111));
+    QCOMPARE(FGame->Driver->Table().size(), 20);
+    QVERIFY(!FGame->Driver->Control("Score2Lbl")->isVisible());
+    QCOMPARE(FGame->Driver->Text("Score1Lbl"), QStringLiteral("0"));
+    QCOMPARE(FGame->Driver->Text("TurnLbl"), QStringLiteral("Player 1"));
+    QCOMPARE(FGame->Driver->Card(9)->pos(), QPoint(694, 10));
+    QCOMPARE(FGame->Driver->Card(10)->pos(), QPoint(10, 111));
 }
 
 void TstDeal::seededDealLaysOutCompleteSets_data()
@@ -131,25 +113,25 @@ void TstDeal::seededDealLaysOutCompleteSets()
     QFETCH(int, matchItem);
     QFETCH(int, sets);
     QFETCH(int, cards);
-    Deal(cardsItem, matchItem, sets, 20261222);
-    const TGameState &s = FForm->GameState();
+    FGame->Driver->Deal(FormDriver::AsItIs, cardsItem, matchItem, sets, 20261222);
+    const TGameState &s = FGame->Form->GameState();
     const int perSet = cardsItem == 0 ? 2 : 3;
     QCOMPARE(s.CardsPerSet, perSet);
     QCOMPARE(s.CardCount, cards);
-    QCOMPARE(FForm->CurrentDeck()->Count(), cards);
-    QCOMPARE(FForm->CurrentDeck()->TopIndex(), cards - 1);
+    QCOMPARE(FGame->Form->CurrentDeck()->Count(), cards);
+    QCOMPARE(FGame->Form->CurrentDeck()->TopIndex(), cards - 1);
 
     for (int j = 0; j < cards; ++j) {
-        const TCard *card = FDriver->Card(j);
+        const TCard *card = FGame->Driver->Card(j);
         QCOMPARE(card->pos(), QPoint(10 + j % 10 * 76, 10 + j / 10 * 101));
         QVERIFY(card->isVisible());
         QVERIFY(card->ShowDeck());
     }
-    QCOMPARE(FDriver->Card(cards - 1)->geometry().bottom() < 416, true);
+    QCOMPARE(FGame->Driver->Card(cards - 1)->geometry().bottom() < 416, true);
 
     std::map<Identity, int> identities;
     std::map<int, int> values;
-    for (const TCard *card : FDriver->Table()) {
+    for (const TCard *card : FGame->Driver->Table()) {
         ++identities[IdentityOf(card)];
         ++values[card->Value()];
     }
@@ -167,21 +149,21 @@ void TstDeal::seededDealLaysOutCompleteSets()
 void TstDeal::sameSeedDealsTheSameTable()
 {
     QList<Identity> first;
-    Deal(0, 0, 20, 99);
-    for (const TCard *card : FDriver->Table())
+    FGame->Driver->Deal(FormDriver::AsItIs, 0, 0, 20, 99);
+    for (const TCard *card : FGame->Driver->Table())
         first.append(IdentityOf(card));
-    Deal(0, 0, 20, 99);
+    FGame->Driver->Deal(FormDriver::AsItIs, 0, 0, 20, 99);
     QList<Identity> second;
-    for (const TCard *card : FDriver->Table())
+    for (const TCard *card : FGame->Driver->Table())
         second.append(IdentityOf(card));
     QCOMPARE(second, first);
 }
 
 void TstDeal::valuesOnlyPartnersMayDifferInSuit()
 {
-    Deal(0, 1, 20, 5);
+    FGame->Driver->Deal(FormDriver::AsItIs, 0, 1, 20, 5);
     std::map<int, std::set<int>> suitsOfValue;
-    for (const TCard *card : FDriver->Table())
+    for (const TCard *card : FGame->Driver->Table())
         suitsOfValue[card->Value()].insert(int(card->Suit()));
     const bool mixed = std::any_of(suitsOfValue.begin(), suitsOfValue.end(),
                                    [](const auto &entry) { return entry.second.size() > 1; });
@@ -199,7 +181,7 @@ void TstDeal::valuesOnlyPartnersDrawTheirSuitsFromAllFour()
     for (int cardsItem : {0, 1})
         for (quint64 seed = 1; seed <= 50; ++seed) {
             const int sets = 10;
-            Deal(cardsItem, 1, sets, seed);
+            FGame->Driver->Deal(FormDriver::AsItIs, cardsItem, 1, sets, seed);
             Platform::SeedRandom(seed);
             const auto drawing = ShuffledIdentities();
             std::map<int, int> setsOfValue;
@@ -210,10 +192,10 @@ void TstDeal::valuesOnlyPartnersDrawTheirSuitsFromAllFour()
                 if (setsOfValue[value] != 1)
                     continue;
                 QList<int> suits;
-                for (const TCard *card : FDriver->Table())
+                for (const TCard *card : FGame->Driver->Table())
                     if (card->Value() == value)
                         suits.append(int(card->Suit()));
-                QCOMPARE(suits.size(), FForm->GameState().CardsPerSet);
+                QCOMPARE(suits.size(), FGame->Form->GameState().CardsPerSet);
                 QVERIFY(suits.removeOne(int(firstSuit)));
                 for (int suit : suits) {
                     partnerSuits.insert(suit);
@@ -229,36 +211,36 @@ void TstDeal::valuesOnlyPartnersDrawTheirSuitsFromAllFour()
 
 void TstDeal::choosingTripletsAtSeventeenDealsThirteenOnce()
 {
-    FDriver->Sets()->setValue(17);
-    QCOMPARE(FForm->GameState().CardCount, 34);
-    const int deals = FForm->Deals();
-    FDriver->Choose("CardsGrp", 1);
-    QCOMPARE(FDriver->Sets()->value(), 13);
-    QCOMPARE(FDriver->Sets()->maximum(), 13);
-    QCOMPARE(FForm->GameState().CardCount, 39);
-    QCOMPARE(FForm->Deals(), deals + 1);
+    FGame->Driver->Sets()->setValue(17);
+    QCOMPARE(FGame->Form->GameState().CardCount, 34);
+    const int deals = FGame->Form->Deals();
+    FGame->Driver->Choose("CardsGrp", 1);
+    QCOMPARE(FGame->Driver->Sets()->value(), 13);
+    QCOMPARE(FGame->Driver->Sets()->maximum(), 13);
+    QCOMPARE(FGame->Form->GameState().CardCount, 39);
+    QCOMPARE(FGame->Form->Deals(), deals + 1);
 }
 
 void TstDeal::choosingPairsAgainKeepsThirteenAndRestoresTwenty()
 {
-    FDriver->Sets()->setValue(17);
-    FDriver->Choose("CardsGrp", 1);
-    FDriver->Choose("CardsGrp", 0);
-    QCOMPARE(FDriver->Sets()->value(), 13);
-    QCOMPARE(FDriver->Sets()->maximum(), 20);
-    QCOMPARE(FForm->GameState().CardCount, 26);
+    FGame->Driver->Sets()->setValue(17);
+    FGame->Driver->Choose("CardsGrp", 1);
+    FGame->Driver->Choose("CardsGrp", 0);
+    QCOMPARE(FGame->Driver->Sets()->value(), 13);
+    QCOMPARE(FGame->Driver->Sets()->maximum(), 20);
+    QCOMPARE(FGame->Form->GameState().CardCount, 26);
 }
 
 void TstDeal::everyChangeOfTheNumberDealsOnce()
 {
-    const int deals = FForm->Deals();
-    FDriver->Sets()->stepUp();
-    QCOMPARE(FForm->GameState().CardCount, 22);
-    QCOMPARE(FForm->Deals(), deals + 1);
-    FDriver->Sets()->stepDown();
-    FDriver->Sets()->stepDown();
-    QCOMPARE(FForm->GameState().CardCount, 18);
-    QCOMPARE(FForm->Deals(), deals + 3);
+    const int deals = FGame->Form->Deals();
+    FGame->Driver->Sets()->stepUp();
+    QCOMPARE(FGame->Form->GameState().CardCount, 22);
+    QCOMPARE(FGame->Form->Deals(), deals + 1);
+    FGame->Driver->Sets()->stepDown();
+    FGame->Driver->Sets()->stepDown();
+    QCOMPARE(FGame->Form->GameState().CardCount, 18);
+    QCOMPARE(FGame->Form->Deals(), deals + 3);
 }
 
 void TstDeal::typedNumbersAreLimited_data()
@@ -280,14 +262,14 @@ void TstDeal::typedNumbersAreLimited()
     QFETCH(int, cardsItem);
     QFETCH(QString, typed);
     QFETCH(int, sets);
-    FDriver->Choose("CardsGrp", cardsItem);
-    QSpinBox *box = FDriver->Sets();
+    FGame->Driver->Choose("CardsGrp", cardsItem);
+    QSpinBox *box = FGame->Driver->Sets();
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, typed);
-    QCOMPARE(FForm->GameState().CardCount, sets * (cardsItem == 0 ? 2 : 3));
-    QCOMPARE(FDriver->Table().size(), FForm->GameState().CardCount);
+    QCOMPARE(FGame->Form->GameState().CardCount, sets * (cardsItem == 0 ? 2 : 3));
+    QCOMPARE(FGame->Driver->Table().size(), FGame->Form->GameState().CardCount);
     // Leaving the box shows the number that was dealt.
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(box->text(), QString::number(sets));
@@ -295,87 +277,87 @@ void TstDeal::typedNumbersAreLimited()
 
 void TstDeal::returnInTheSpinBoxKeepsTheGame()
 {
-    FDriver->Release(FDriver->Card(0));
-    const int deals = FForm->Deals();
-    QSpinBox *box = FDriver->Sets();
+    FGame->Driver->Release(FGame->Driver->Card(0));
+    const int deals = FGame->Form->Deals();
+    QSpinBox *box = FGame->Driver->Sets();
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClick(box, Qt::Key_Enter);
-    QCOMPARE(FForm->Deals(), deals);
-    QCOMPARE(FForm->GameState().TurnedCount, 1);
+    QCOMPARE(FGame->Form->Deals(), deals);
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 1);
 }
 
 void TstDeal::lettersInTheSpinBoxAreRefused()
 {
-    const int deals = FForm->Deals();
-    QSpinBox *box = FDriver->Sets();
+    const int deals = FGame->Form->Deals();
+    QSpinBox *box = FGame->Driver->Sets();
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("ab-+x"));
     QCOMPARE(box->text(), QStringLiteral("10"));
-    QCOMPARE(FForm->Deals(), deals);
+    QCOMPARE(FGame->Form->Deals(), deals);
 }
 
 void TstDeal::secondScoreShowsOnlyForTwoPlayers()
 {
-    FDriver->Choose("PlayerGrp", 1);
-    QCOMPARE(FForm->GameState().PlayerCount, 2);
-    QVERIFY(FDriver->Control("Score2Lbl")->isVisible());
-    QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("0"));
-    FDriver->Choose("PlayerGrp", 0);
-    QCOMPARE(FForm->GameState().PlayerCount, 1);
-    QVERIFY(!FDriver->Control("Score2Lbl")->isVisible());
+    FGame->Driver->Choose("PlayerGrp", 1);
+    QCOMPARE(FGame->Form->GameState().PlayerCount, 2);
+    QVERIFY(FGame->Driver->Control("Score2Lbl")->isVisible());
+    QCOMPARE(FGame->Driver->Text("Score2Lbl"), QStringLiteral("0"));
+    FGame->Driver->Choose("PlayerGrp", 0);
+    QCOMPARE(FGame->Form->GameState().PlayerCount, 1);
+    QVERIFY(!FGame->Driver->Control("Score2Lbl")->isVisible());
 }
 
 void TstDeal::newGameMidTurnReplacesTheTableAndResetsTheLabels()
 {
-    FDriver->Choose("PlayerGrp", 1);
-    const QList<QList<int>> sets = FDriver->Sets(false);
+    FGame->Driver->Choose("PlayerGrp", 1);
+    const QList<QList<int>> sets = FGame->Driver->Sets(false);
     // Player 1 misses, so the label names player 2; then player 2 turns one card.
-    FDriver->Release(FDriver->Card(sets[0][0]));
-    FDriver->Release(FDriver->Card(sets[1][0]));
-    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 2"));
-    FDriver->Release(FDriver->Card(sets[2][0]));
-    QCOMPARE(FForm->GameState().TurnedCount, 1);
+    FGame->Driver->Release(FGame->Driver->Card(sets[0][0]));
+    FGame->Driver->Release(FGame->Driver->Card(sets[1][0]));
+    QCOMPARE(FGame->Driver->Text("TurnLbl"), QStringLiteral("Player 2"));
+    FGame->Driver->Release(FGame->Driver->Card(sets[2][0]));
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 1);
 
-    const int deals = FForm->Deals();
-    FDriver->NewGame();
-    QCOMPARE(FForm->Deals(), deals + 1);
-    for (const TCard *card : FDriver->Table())
+    const int deals = FGame->Form->Deals();
+    FGame->Driver->NewGame();
+    QCOMPARE(FGame->Form->Deals(), deals + 1);
+    for (const TCard *card : FGame->Driver->Table())
         QVERIFY(card->isVisible() && card->ShowDeck());
-    const TGameState &s = FForm->GameState();
+    const TGameState &s = FGame->Form->GameState();
     QCOMPARE(s.TurnedCount, 0);
     QCOMPARE(s.Selected[1], nullptr);
     QCOMPARE(s.CurrentPlayer, 1);
     QCOMPARE(s.Guesses[1] + s.Guesses[2], 0);
-    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
-    QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0"));
-    QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("0"));
+    QCOMPARE(FGame->Driver->Text("TurnLbl"), QStringLiteral("Player 1"));
+    QCOMPARE(FGame->Driver->Text("Score1Lbl"), QStringLiteral("0"));
+    QCOMPARE(FGame->Driver->Text("Score2Lbl"), QStringLiteral("0"));
 }
 
 void TstDeal::reactivationKeepsTheGame()
 {
-    FDriver->Release(FDriver->Card(3));
-    const int deals = FForm->Deals();
+    FGame->Driver->Release(FGame->Driver->Card(3));
+    const int deals = FGame->Form->Deals();
     QEvent deactivate(QEvent::WindowDeactivate);
-    QCoreApplication::sendEvent(FForm, &deactivate);
+    QCoreApplication::sendEvent(FGame->Form.get(), &deactivate);
     QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(FForm, &activate);
-    FForm->activateWindow();
-    FForm->hide();
-    FForm->show();
+    QCoreApplication::sendEvent(FGame->Form.get(), &activate);
+    FGame->Form->activateWindow();
+    FGame->Form->hide();
+    FGame->Form->show();
     QTest::qWait(10);
-    QCOMPARE(FForm->Deals(), deals);
-    QCOMPARE(FForm->GameState().TurnedCount, 1);
+    QCOMPARE(FGame->Form->Deals(), deals);
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 1);
 }
 
 void TstDeal::dealsFreeThePreviousTable()
 {
-    Deal(0, 0, 20, 1);
+    FGame->Driver->Deal(FormDriver::AsItIs, 0, 0, 20, 1);
     QCOMPARE(LiveCards(), 40);
     for (int i = 0; i < 25; ++i)
-        FDriver->NewGame();
+        FGame->Driver->NewGame();
     QCOMPARE(LiveCards(), 40);
-    FDriver->Sets()->setValue(3);
+    FGame->Driver->Sets()->setValue(3);
     QCOMPARE(LiveCards(), 6);
 }
 

@@ -45,11 +45,10 @@ void TstDealTables::seedsDealThePinnedTables()
     const QStringList pinned = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     const bool write = qEnvironmentVariableIsSet("MATCHORA_WRITE_TABLES");
 
-    PauseRecorder pauses;
-    TForm1 form;
-    FormDriver driver(form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const GameFixture game;
+    if (QTest::currentTestFailed())
+        return;
+    const FormDriver &driver = *game.Driver;
     QStringList dealt;
     for (const Setting &setting : Settings) {
         driver.Choose("CardsGrp", setting.CardsItem);

@@ -75,22 +75,17 @@ private slots:
     void gameOverDealInsideTheLastReleaseKeepsItsCardWhole();
 
 private:
-    TForm1 *FForm = nullptr;
-    FormDriver *FDriver = nullptr;
+    std::optional<GameFixture> FGame;
 };
 
 void TstFaults::init()
 {
-    FForm = new TForm1;
-    FDriver = new FormDriver(*FForm);
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    FGame.emplace(GameSetup{.RecordPauses = false});
 }
 
 void TstFaults::cleanup()
 {
-    delete FDriver;
-    delete FForm;
+    FGame.reset();
 }
 
 void TstFaults::closingTheWindowDuringAPauseEndsTheProgram_data()
@@ -110,34 +105,34 @@ void TstFaults::closingTheWindowDuringAPauseEndsTheProgram()
     const QObject scope;
     QFETCH(bool, match);
     QFETCH(bool, throughWindowSystem);
-    FDriver->Sets()->setValue(2); // a pause of 400 ms
-    const QList<QList<int>> sets = FDriver->Sets(false);
+    FGame->Driver->Sets()->setValue(2); // a pause of 400 ms
+    const QList<QList<int>> sets = FGame->Driver->Sets(false);
     const QList<int> turn = match ? sets[0] : QList<int>{sets[0][0], sets[1][0]};
-    const QList<QPointer<TCard>> cards = Watch(FDriver->Table());
+    const QList<QPointer<TCard>> cards = Watch(FGame->Driver->Table());
 
     bool turnEnded = false;
     QTimer::singleShot(0, &scope, [&] {
         for (int index : turn)
-            FDriver->Release(FDriver->Card(index));
+            FGame->Driver->Release(FGame->Driver->Card(index));
         turnEnded = true;
     });
     QTimer::singleShot(100, &scope, [&] {
         if (throughWindowSystem)
-            QWindowSystemInterface::handleCloseEvent(FForm->windowHandle());
+            QWindowSystemInterface::handleCloseEvent(FGame->Form->windowHandle());
         else
-            FForm->close();
+            FGame->Form->close();
     });
     ApplicationRun run;
     QCOMPARE(run.Exec(), 0);
     QVERIFY(!run.TimedOut);
     QVERIFY(turnEnded);
-    QVERIFY(!FForm->isVisible());
+    QVERIFY(!FGame->Form->isVisible());
     // The turn was finished on the closed window, its cards intact.
-    QCOMPARE(FForm->GameState().TurnedCount, 0);
-    QCOMPARE(FForm->GameState().Guesses[1], 1);
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 0);
+    QCOMPARE(FGame->Form->GameState().Guesses[1], 1);
     QCOMPARE(Alive(cards), cards.size());
     for (int index : turn)
-        QCOMPARE(FDriver->Card(index)->isVisibleTo(FForm), !match);
+        QCOMPARE(FGame->Driver->Card(index)->isVisibleTo(FGame->Form.get()), !match);
 }
 
 void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen_data()
@@ -154,17 +149,17 @@ void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen()
 {
     const QObject scope;
     QFETCH(QString, end);
-    FDriver->Sets()->setValue(1);
-    const QList<QPointer<TCard>> cards = Watch(FDriver->Table());
+    FGame->Driver->Sets()->setValue(1);
+    const QList<QPointer<TCard>> cards = Watch(FGame->Driver->Table());
 
-    const int deals = FForm->Deals();
+    const int deals = FGame->Form->Deals();
     QTimer::singleShot(0, &scope, [&] {
-        FDriver->Release(FDriver->Card(0));
-        FDriver->Release(FDriver->Card(1));
+        FGame->Driver->Release(FGame->Driver->Card(0));
+        FGame->Driver->Release(FGame->Driver->Card(1));
     });
     QString shown;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, FForm, [&] {
+    QObject::connect(&poll, &QTimer::timeout, FGame->Form.get(), [&] {
         QMessageBox *box = OpenMessageBox();
         if (!box)
             return;
@@ -173,9 +168,9 @@ void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen()
             if (end == QLatin1String("quit"))
                 QCoreApplication::quit();
             else if (end == QLatin1String("close"))
-                FForm->close();
+                FGame->Form->close();
             else if (end == QLatin1String("request"))
-                QWindowSystemInterface::handleCloseEvent(FForm->windowHandle());
+                QWindowSystemInterface::handleCloseEvent(FGame->Form->windowHandle());
             else
                 MonkeyInput::QueueKey(box, Qt::Key_Q, {}, Qt::ControlModifier);
         } else {
@@ -188,13 +183,13 @@ void TstFaults::endingTheProgramWhileTheGameOverBoxIsOpen()
     poll.stop();
     QVERIFY(!run.TimedOut);
     QCOMPARE(shown, QStringLiteral("Game over\nYou found all card sets in 1 Guesses!"));
-    QVERIFY(!FForm->isVisible());
+    QVERIFY(!FGame->Form->isVisible());
     QVERIFY(!OpenMessageBox());
     // The game-over deal still ran, on the same two card controls.
-    QCOMPARE(FForm->Deals(), deals + 1);
+    QCOMPARE(FGame->Form->Deals(), deals + 1);
     QCOMPARE(Alive(cards), 2);
-    QCOMPARE(FForm->GameState().CardCount, 2);
-    QCOMPARE(LiveCards(*FForm), 2);
+    QCOMPARE(FGame->Form->GameState().CardCount, 2);
+    QCOMPARE(LiveCards(*FGame->Form), 2);
 }
 
 void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen_data()
@@ -217,25 +212,25 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
     QFETCH(QString, input);
     QFETCH(int, players);
     QFETCH(int, cards);
-    FDriver->Sets()->setValue(2); // a pause of 400 ms
-    FDriver->Sets()->setFocus();
-    const QList<int> set = FDriver->Sets(false).first();
-    const QList<TCard *> table = FDriver->Table();
-    const int deals = FForm->Deals();
+    FGame->Driver->Sets()->setValue(2); // a pause of 400 ms
+    FGame->Driver->Sets()->setFocus();
+    const QList<int> set = FGame->Driver->Sets(false).first();
+    const QList<TCard *> table = FGame->Driver->Table();
+    const int deals = FGame->Form->Deals();
 
     QPointF at;
     if (input == QLatin1String("found")) {
-        at = FDriver->Card(set[1])->geometry().center();
+        at = FGame->Driver->Card(set[1])->geometry().center();
     } else if (input == QLatin1String("PairsEdt")) {
         QStyleOptionSpinBox option;
-        option.initFrom(FDriver->Sets());
+        option.initFrom(FGame->Driver->Sets());
         option.subControls = QStyle::SC_SpinBoxUp;
         option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-        const QRect up = FDriver->Sets()->style()->subControlRect(
-            QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, FDriver->Sets());
-        at = FDriver->Sets()->mapTo(FForm, QPointF(up.center()));
+        const QRect up = FGame->Driver->Sets()->style()->subControlRect(
+            QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, FGame->Driver->Sets());
+        at = FGame->Driver->Sets()->mapTo(FGame->Form.get(), QPointF(up.center()));
     } else if (input.size() > 1) {
-        QWidget *control = FDriver->Control(input.toLatin1().constData());
+        QWidget *control = FGame->Driver->Control(input.toLatin1().constData());
         if (auto *group = qobject_cast<TRadioGroup *>(control))
             control = group->Item(1);
         at = MonkeyInput::CentreInWindow(control);
@@ -243,35 +238,35 @@ void TstFaults::inputGivenDuringAPauseActsAfterItOnTheTableThen()
     bool unchangedDuringPause = false;
     QTimer::singleShot(100, &scope, [&] {
         if (input.size() == 1) {
-            MonkeyInput::QueueKey(FForm, Qt::Key_A, {}, Qt::ControlModifier);
-            MonkeyInput::QueueKey(FForm, Qt::Key_3, input);
+            MonkeyInput::QueueKey(FGame->Form.get(), Qt::Key_A, {}, Qt::ControlModifier);
+            MonkeyInput::QueueKey(FGame->Form.get(), Qt::Key_3, input);
         } else {
-            MonkeyInput::QueueClick(FForm, at);
+            MonkeyInput::QueueClick(FGame->Form.get(), at);
         }
     });
     QTimer::singleShot(250, &scope, [&] {
-        unchangedDuringPause = FForm->Deals() == deals && FDriver->Sets()->value() == 2 &&
-                               FForm->GameState().PlayerCount == 1 &&
-                               FForm->GameState().CardsPerSet == 2;
+        unchangedDuringPause =
+            FGame->Form->Deals() == deals && FGame->Driver->Sets()->value() == 2 &&
+            FGame->Form->GameState().PlayerCount == 1 && FGame->Form->GameState().CardsPerSet == 2;
     });
     for (int index : set)
-        FDriver->Release(FDriver->Card(index));
+        FGame->Driver->Release(FGame->Driver->Card(index));
     QVERIFY(unchangedDuringPause);
 
     if (cards == 0) {
         QTest::qWait(100);
-        QCOMPARE(FForm->Deals(), deals);
-        QCOMPARE(FForm->GameState().TurnedCount, 0);
-        QCOMPARE(FForm->GameState().SetsFound[1], 1);
-        QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("1 of 1"));
+        QCOMPARE(FGame->Form->Deals(), deals);
+        QCOMPARE(FGame->Form->GameState().TurnedCount, 0);
+        QCOMPARE(FGame->Form->GameState().SetsFound[1], 1);
+        QCOMPARE(FGame->Driver->Text("Score1Lbl"), QStringLiteral("1 of 1"));
         return;
     }
-    QTRY_COMPARE(FForm->Deals(), deals + 1);
-    QCOMPARE(FForm->GameState().CardCount, cards);
-    QCOMPARE(FForm->GameState().PlayerCount, players);
+    QTRY_COMPARE(FGame->Form->Deals(), deals + 1);
+    QCOMPARE(FGame->Form->GameState().CardCount, cards);
+    QCOMPARE(FGame->Form->GameState().PlayerCount, players);
     // Dealt after the turn had written its score, not under it.
-    VerifyFreshGame(*FDriver);
-    QCOMPARE(LiveCards(*FForm), cards);
+    VerifyFreshGame(*FGame->Driver);
+    QCOMPARE(LiveCards(*FGame->Form), cards);
 }
 
 void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn_data()
@@ -299,16 +294,16 @@ void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn()
     QFETCH(QStringList, sources);
     QFETCH(bool, match);
     QFETCH(int, players);
-    FDriver->Choose("PlayerGrp", players - 1);
-    FDriver->Sets()->setValue(2); // a pause of 400 ms
-    const QList<QList<int>> sets = FDriver->Sets(false);
+    FGame->Driver->Choose("PlayerGrp", players - 1);
+    FGame->Driver->Sets()->setValue(2); // a pause of 400 ms
+    const QList<QList<int>> sets = FGame->Driver->Sets(false);
     const QList<int> turn = match ? sets[0] : QList<int>{sets[0][0], sets[1][0]};
-    const int deals = FForm->Deals();
+    const int deals = FGame->Form->Deals();
 
     const QObject scope;
     QTimer::singleShot(0, &scope, [&] {
         for (int index : turn)
-            FDriver->Release(FDriver->Card(index));
+            FGame->Driver->Release(FGame->Driver->Card(index));
         // Behind what the pause held.
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     });
@@ -316,33 +311,34 @@ void TstFaults::dealAskedForDuringAPauseWaitsForTheTurn()
     for (int i = 0; i < sources.size(); ++i)
         QTimer::singleShot(100 + 50 * i, &scope, [&, source = sources[i]] {
             if (source == QLatin1String("PairsEdt")) {
-                FDriver->Sets()->setValue(3);
+                FGame->Driver->Sets()->setValue(3);
             } else if (source == QLatin1String("NewGameBtn")) {
-                FDriver->NewGame();
+                FGame->Driver->NewGame();
             } else {
-                const auto *group = FDriver->Control<TRadioGroup>(source.toLatin1().constData());
-                FDriver->Choose(source.toLatin1().constData(), 1 - group->ItemIndex());
+                const auto *group =
+                    FGame->Driver->Control<TRadioGroup>(source.toLatin1().constData());
+                FGame->Driver->Choose(source.toLatin1().constData(), 1 - group->ItemIndex());
             }
         });
-    QTimer::singleShot(250, &scope, [&] { dealsDuringPause = FForm->Deals(); });
+    QTimer::singleShot(250, &scope, [&] { dealsDuringPause = FGame->Form->Deals(); });
     ApplicationRun run;
     QCOMPARE(run.Exec(), 0);
     QVERIFY(!run.TimedOut);
 
     QCOMPARE(dealsDuringPause, deals);
-    QCOMPARE(FForm->Deals(), deals + sources.size());
-    VerifyFreshGame(*FDriver);
-    QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("0"));
-    QCOMPARE(FForm->GameState().CurrentPlayer, 1);
+    QCOMPARE(FGame->Form->Deals(), deals + sources.size());
+    VerifyFreshGame(*FGame->Driver);
+    QCOMPARE(FGame->Driver->Text("Score2Lbl"), QStringLiteral("0"));
+    QCOMPARE(FGame->Form->GameState().CurrentPlayer, 1);
     const int expectedPlayers =
         sources.contains(QStringLiteral("PlayerGrp")) ? 3 - players : players;
-    QCOMPARE(FForm->GameState().PlayerCount, expectedPlayers);
+    QCOMPARE(FGame->Form->GameState().PlayerCount, expectedPlayers);
     // The table is what the settings show.
-    QCOMPARE(FForm->GameState().CardsPerSet,
-             FDriver->Control<TRadioGroup>("CardsGrp")->ItemIndex() + 2);
-    QCOMPARE(FForm->GameState().CardCount,
-             FDriver->Sets()->value() * FForm->GameState().CardsPerSet);
-    QCOMPARE(LiveCards(*FForm), FForm->GameState().CardCount);
+    QCOMPARE(FGame->Form->GameState().CardsPerSet,
+             FGame->Driver->Control<TRadioGroup>("CardsGrp")->ItemIndex() + 2);
+    QCOMPARE(FGame->Form->GameState().CardCount,
+             FGame->Driver->Sets()->value() * FGame->Form->GameState().CardsPerSet);
+    QCOMPARE(LiveCards(*FGame->Form), FGame->Form->GameState().CardCount);
 }
 
 void TstFaults::workHeldByAPauseRunsInTheOrderItCame_data()
@@ -381,18 +377,18 @@ void TstFaults::workHeldByAPauseRunsInTheOrderItCame()
     QFETCH(int, newDeals);
     QFETCH(int, turnedAfter);
     QFETCH(int, guessesAfter);
-    FDriver->Sets()->setValue(3); // a pause of 600 ms
-    const QList<QList<int>> sets = FDriver->Sets(false);
+    FGame->Driver->Sets()->setValue(3); // a pause of 600 ms
+    const QList<QList<int>> sets = FGame->Driver->Sets(false);
     const QList<int> miss{sets[0][0], sets[1][0]};
-    TCard *target = FDriver->Card(sets[2][0]);
-    TCard *partner = FDriver->Card(sets[2][1]);
-    const int deals = FForm->Deals();
+    TCard *target = FGame->Driver->Card(sets[2][0]);
+    TCard *partner = FGame->Driver->Card(sets[2][1]);
+    const int deals = FGame->Form->Deals();
 
     const QObject scope;
     bool untouchedDuringPause = false;
     QTimer::singleShot(0, &scope, [&] {
         for (int index : miss)
-            FDriver->Release(FDriver->Card(index));
+            FGame->Driver->Release(FGame->Driver->Card(index));
         // Behind what the pause held, and a second pause.
         QTimer::singleShot(900, &scope, [] { QCoreApplication::quit(); });
     });
@@ -404,28 +400,29 @@ void TstFaults::workHeldByAPauseRunsInTheOrderItCame()
             else if (what == QLatin1String("partner"))
                 PressAccessibly(partner);
             else if (what == QLatin1String("click"))
-                MonkeyInput::QueueClick(FForm, target->geometry().center());
+                MonkeyInput::QueueClick(FGame->Form.get(), target->geometry().center());
             else
-                PressAccessibly(FDriver->Control("NewGameBtn"));
+                PressAccessibly(FGame->Driver->Control("NewGameBtn"));
         });
     QTimer::singleShot(500, &scope, [&] {
-        untouchedDuringPause =
-            FForm->Deals() == deals && target->ShowDeck() && FForm->GameState().TurnedCount == 1;
+        untouchedDuringPause = FGame->Form->Deals() == deals && target->ShowDeck() &&
+                               FGame->Form->GameState().TurnedCount == 1;
     });
     ApplicationRun run;
     QCOMPARE(run.Exec(), 0);
     QVERIFY(!run.TimedOut);
 
     QVERIFY(untouchedDuringPause);
-    QCOMPARE(FForm->Deals(), deals + newDeals);
-    QCOMPARE(FForm->GameState().TurnedCount, turnedAfter);
-    QCOMPARE(FForm->GameState().Guesses[1], guessesAfter);
+    QCOMPARE(FGame->Form->Deals(), deals + newDeals);
+    QCOMPARE(FGame->Form->GameState().TurnedCount, turnedAfter);
+    QCOMPARE(FGame->Form->GameState().Guesses[1], guessesAfter);
     if (guessesAfter == 2)
-        QVERIFY(FForm->GameState().SetsFound[1] == 1 && target->isHidden() && partner->isHidden());
+        QVERIFY(FGame->Form->GameState().SetsFound[1] == 1 && target->isHidden() &&
+                partner->isHidden());
     else if (!newDeals)
         QVERIFY(!target->ShowDeck());
     else if (turnedAfter == 0)
-        VerifyFreshGame(*FDriver);
+        VerifyFreshGame(*FGame->Driver);
 }
 
 void TstFaults::gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt_data()
@@ -451,13 +448,13 @@ void TstFaults::gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt()
     QFETCH(QStringList, work);
     QFETCH(int, cardsPerSet);
     QFETCH(int, newDeals);
-    FDriver->Sets()->setValue(1);
-    const int deals = FForm->Deals();
+    FGame->Driver->Sets()->setValue(1);
+    const int deals = FGame->Form->Deals();
 
     const QObject scope;
     QTimer::singleShot(0, &scope, [&] {
-        for (const TCard *card : FDriver->Table())
-            MonkeyInput::QueueClick(FForm, card->geometry().center());
+        for (const TCard *card : FGame->Driver->Table())
+            MonkeyInput::QueueClick(FGame->Form.get(), card->geometry().center());
     });
     QStringList texts;
     bool unchangedUnderMessage = false;
@@ -477,22 +474,24 @@ void TstFaults::gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt()
         if (step < work.size()) {
             const QString what = work[step];
             if (what == QLatin1String("new")) {
-                PressAccessibly(FDriver->Control("NewGameBtn"));
+                PressAccessibly(FGame->Driver->Control("NewGameBtn"));
             } else if (what == QLatin1String("triplets")) {
-                FDriver->Choose("CardsGrp", 1);
+                FGame->Driver->Choose("CardsGrp", 1);
             } else if (what == QLatin1String("click")) {
                 MonkeyInput::QueueClick(
-                    FForm, MonkeyInput::CentreInWindow(FDriver->Control("NewGameBtn")));
+                    FGame->Form.get(),
+                    MonkeyInput::CentreInWindow(FGame->Driver->Control("NewGameBtn")));
             } else if (what == QLatin1String("ctrl+n")) {
                 // The player has brought the window behind to the front first.
-                FForm->activateWindow();
-                MonkeyInput::QueueKey(FForm, Qt::Key_N, {}, Qt::ControlModifier);
+                FGame->Form->activateWindow();
+                MonkeyInput::QueueKey(FGame->Form.get(), Qt::Key_N, {}, Qt::ControlModifier);
             } else {
-                PressAccessibly(FDriver->Card(step - 1));
+                PressAccessibly(FGame->Driver->Card(step - 1));
             }
         } else if (step > work.size() + 10) { // a pressed button acts 100 ms later
-            unchangedUnderMessage = FForm->Deals() == deals && FForm->GameState().Guesses[1] == 1 &&
-                                    FForm->GameState().TurnedCount == 1;
+            unchangedUnderMessage = FGame->Form->Deals() == deals &&
+                                    FGame->Form->GameState().Guesses[1] == 1 &&
+                                    FGame->Form->GameState().TurnedCount == 1;
             box->accept();
         }
         ++step;
@@ -506,9 +505,9 @@ void TstFaults::gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt()
              QStringList{QStringLiteral("Game over\nYou found all card sets in 1 Guesses!")});
     QVERIFY(unchangedUnderMessage);
     // The game-over deal, then the one asked for.
-    QCOMPARE(FForm->Deals(), deals + 1 + newDeals);
-    QCOMPARE(FForm->GameState().CardsPerSet, cardsPerSet);
-    VerifyFreshGame(*FDriver);
+    QCOMPARE(FGame->Form->Deals(), deals + 1 + newDeals);
+    QCOMPARE(FGame->Form->GameState().CardsPerSet, cardsPerSet);
+    VerifyFreshGame(*FGame->Driver);
 }
 
 // Counted from inside the application's loop, started as main() starts it: only the cards on the
@@ -517,27 +516,26 @@ void TstFaults::gameOverMessageHoldsCallsAndBlocksTheWindowBehindIt()
 void TstFaults::onlyTheTableCardsLiveInTheRunningProgram()
 {
     const QObject scope;
-    delete FDriver;
-    delete FForm;
-    FForm = new TForm1;
-    FDriver = new FormDriver(*FForm);
-    FForm->show();
+    // Not waited for: the wait would run the deferred deletes that this test counts.
+    FGame.emplace(GameSetup{.RecordPauses = false, .AwaitExposure = false});
     MessageBoxAnswerer answerer;
     QList<int> counted;
     const auto count = [&] {
-        counted.append(LiveCards(*FForm));
+        counted.append(LiveCards(*FGame->Form));
     };
     QTimer::singleShot(50, &scope, [&] {
         count();
-        MonkeyInput::QueueClick(FForm, MonkeyInput::CentreInWindow(FDriver->Control("NewGameBtn")));
+        MonkeyInput::QueueClick(FGame->Form.get(),
+                                MonkeyInput::CentreInWindow(FGame->Driver->Control("NewGameBtn")));
     });
     QTimer::singleShot(150, &scope, [&] {
         count();
-        FDriver->Sets()->setValue(1);
+        FGame->Driver->Sets()->setValue(1);
         count();
-        const QList<int> set = FDriver->Sets(false).first();
+        const QList<int> set = FGame->Driver->Sets(false).first();
         for (int index : set)
-            MonkeyInput::QueueClick(FForm, FDriver->Card(index)->geometry().center());
+            MonkeyInput::QueueClick(FGame->Form.get(),
+                                    FGame->Driver->Card(index)->geometry().center());
     });
     QTimer::singleShot(400, &scope, [&] {
         count();
@@ -560,17 +558,17 @@ void TstFaults::manyDealsAtTheLargestTableLeaveNoOldCards_data()
 void TstFaults::manyDealsAtTheLargestTableLeaveNoOldCards()
 {
     QFETCH(QString, control);
-    FDriver->Sets()->setValue(20);
-    const QList<QPointer<TCard>> first = Watch(FDriver->Table());
+    FGame->Driver->Sets()->setValue(20);
+    const QList<QPointer<TCard>> first = Watch(FGame->Driver->Table());
     for (int deal = 0; deal < 200; ++deal) {
-        const int before = FForm->Deals();
+        const int before = FGame->Form->Deals();
         if (control == QLatin1String("NewGameBtn"))
-            FDriver->NewGame();
+            FGame->Driver->NewGame();
         else
-            FDriver->Choose("MatchTypeGrp", (deal + 1) % 2);
-        QCOMPARE(FForm->Deals(), before + 1);
+            FGame->Driver->Choose("MatchTypeGrp", (deal + 1) % 2);
+        QCOMPARE(FGame->Form->Deals(), before + 1);
         QCoreApplication::processEvents(); // paint the new table
-        QCOMPARE(LiveCards(*FForm), 40);
+        QCOMPARE(LiveCards(*FGame->Form), 40);
     }
     // The table keeps its card controls from deal to deal.
     QCOMPARE(Alive(first), 40);
@@ -593,30 +591,31 @@ void TstFaults::gameOverDealInsideTheLastReleaseKeepsItsCardWhole()
     QFETCH(int, sets);
     PauseRecorder pauses;
     MessageBoxAnswerer answerer;
-    FDriver->Choose("PlayerGrp", players - 1);
-    FDriver->Choose("CardsGrp", perSetItem);
-    FDriver->Sets()->setValue(sets);
-    const QList<QList<int>> found = FDriver->Sets(false);
-    const QList<QPointer<TCard>> old = Watch(FDriver->Table());
-    QPointer<TCard> last = FDriver->Card(found.last().last());
-    const int deals = FForm->Deals();
+    FGame->Driver->Choose("PlayerGrp", players - 1);
+    FGame->Driver->Choose("CardsGrp", perSetItem);
+    FGame->Driver->Sets()->setValue(sets);
+    const QList<QList<int>> found = FGame->Driver->Sets(false);
+    const QList<QPointer<TCard>> old = Watch(FGame->Driver->Table());
+    QPointer<TCard> last = FGame->Driver->Card(found.last().last());
+    const int deals = FGame->Form->Deals();
 
     // Runs after the game's own handler, inside the same release: the card must still be whole,
     // now a face-down card of the fresh table.
     bool seenInsideRelease = false;
-    QObject::connect(last.data(), &TCard::OnMouseUp, FForm, [&](TCard *card) {
-        seenInsideRelease = last && FForm->Deals() == deals + 1 && card->ShowDeck() &&
-                            FDriver->Table().contains(card) && Alive(old) == old.size();
+    QObject::connect(last.data(), &TCard::OnMouseUp, FGame->Form.get(), [&](TCard *card) {
+        seenInsideRelease = last && FGame->Form->Deals() == deals + 1 && card->ShowDeck() &&
+                            FGame->Driver->Table().contains(card) && Alive(old) == old.size();
     });
     for (const QList<int> &set : found)
         for (int index : set) {
-            MonkeyInput::QueueClick(FForm, FDriver->Card(index)->geometry().center());
+            MonkeyInput::QueueClick(FGame->Form.get(),
+                                    FGame->Driver->Card(index)->geometry().center());
             MonkeyInput::Deliver();
         }
     QCOMPARE(answerer.Texts.size(), 1);
     QVERIFY(seenInsideRelease);
-    VerifyFreshGame(*FDriver);
-    QCOMPARE(LiveCards(*FForm), sets * (perSetItem + 2));
+    VerifyFreshGame(*FGame->Driver);
+    QCOMPARE(LiveCards(*FGame->Form), sets * (perSetItem + 2));
 }
 
 QTEST_MAIN(TstFaults)

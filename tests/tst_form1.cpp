@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/form1.h"
 #include "platform/radiogroup.h"
+#include "testsupport.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -65,33 +66,31 @@ private slots:
     void setsBoxWritesAndReadsLatinDigitsInAnyLocale();
 
 private:
-    TForm1 *FForm = nullptr;
+    std::optional<GameFixture> FGame;
 };
 
 void TstForm1::init()
 {
-    FForm = new TForm1;
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    FGame.emplace(GameSetup{.RecordPauses = false});
 }
 
 void TstForm1::cleanup()
 {
-    delete FForm;
+    FGame.reset();
 }
 
 void TstForm1::windowHasCaptionSizeColourAndFont()
 {
-    QCOMPARE(FForm->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(FForm->windowTitle(), QStringLiteral("Matchora  V2.0  (Advanced Matchora)"));
-    QCOMPARE(FForm->size(), QSize(784, 564));
-    QCOMPARE(FForm->minimumSize(), FForm->maximumSize());
-    QCOMPARE(FForm->palette().color(QPalette::Window), QColor(255, 255, 221));
-    QCOMPARE(FForm->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(FForm->font().pixelSize(), 16);
-    QCOMPARE(FForm->font().bold(), false);
+    QCOMPARE(FGame->Form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(FGame->Form->windowTitle(), QStringLiteral("Matchora  V2.0  (Advanced Matchora)"));
+    QCOMPARE(FGame->Form->size(), QSize(784, 564));
+    QCOMPARE(FGame->Form->minimumSize(), FGame->Form->maximumSize());
+    QCOMPARE(FGame->Form->palette().color(QPalette::Window), QColor(255, 255, 221));
+    QCOMPARE(FGame->Form->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(FGame->Form->font().pixelSize(), 16);
+    QCOMPARE(FGame->Form->font().bold(), false);
     // An empty spot of the table shows the table colour.
-    const QImage shot = FForm->grab().toImage();
+    const QImage shot = FGame->Form->grab().toImage();
     QCOMPARE(shot.pixelColor(780, 412), QColor(255, 255, 221));
 }
 
@@ -127,10 +126,10 @@ void TstForm1::controlsMatchTheStoredLayout()
     QFETCH(QRect, geometry);
     QFETCH(bool, autoSize);
     QFETCH(QString, text);
-    auto *control = FForm->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    auto *control = FGame->Form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
     QCOMPARE(control->metaObject()->className(), kind);
-    QCOMPARE(control->parentWidget(), FForm);
+    QCOMPARE(control->parentWidget(), FGame->Form.get());
     QCOMPARE(control->pos(), geometry.topLeft());
     if (autoSize) {
         // The font's metrics decide the size; it must stay close to the stored one.
@@ -164,7 +163,7 @@ void TstForm1::ownFontsAreSet()
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     QFETCH(bool, underline);
-    auto *control = FForm->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    auto *control = FGame->Form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
     QCOMPARE(control->font().family(), family);
     QCOMPARE(control->font().pixelSize(), pixelSize);
@@ -177,8 +176,8 @@ void TstForm1::tabOrderFollowsTheLayout()
     const QStringList order{"NewGameBtn",  "PlayerGrp", "PairsEdt",
                             "StaticText1", "CardsGrp",  "MatchTypeGrp"};
     for (int i = 0; i + 1 < order.size(); ++i) {
-        auto *from = FForm->findChild<QWidget *>(order[i]);
-        auto *to = FForm->findChild<QWidget *>(order[i + 1]);
+        auto *from = FGame->Form->findChild<QWidget *>(order[i]);
+        auto *to = FGame->Form->findChild<QWidget *>(order[i + 1]);
         QWidget *next = from->nextInFocusChain();
         // A group's own radio buttons come between it and the next control.
         while (next && next->parentWidget() == from)
@@ -189,7 +188,7 @@ void TstForm1::tabOrderFollowsTheLayout()
 
 void TstForm1::labelOneWrapsWithinItsWidth()
 {
-    auto *label = FForm->findChild<QLabel *>("Label1");
+    auto *label = FGame->Form->findChild<QLabel *>("Label1");
     QVERIFY(label->wordWrap());
     QCOMPARE(label->width(), 150);
     QCOMPARE(label->height(), label->heightForWidth(150));
@@ -198,7 +197,8 @@ void TstForm1::labelOneWrapsWithinItsWidth()
 
 void TstForm1::noControlsOverlap()
 {
-    const QList<QWidget *> controls = FForm->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> controls =
+        FGame->Form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *a : controls)
         for (QWidget *b : controls)
             if (a < b && a->isVisible() && b->isVisible() &&
@@ -213,16 +213,16 @@ void TstForm1::creditsClickOpensTheHomePage()
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-    auto *credits = FForm->findChild<QLabel *>("StaticText1");
+    auto *credits = FGame->Form->findChild<QLabel *>("StaticText1");
     QVERIFY(!credits->text().isEmpty());
     QCOMPARE(credits->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(credits->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     QCOMPARE(credits->palette().color(QPalette::WindowText), QColor(Qt::blue));
 
-    const QString table = FForm->findChild<QWidget *>("TurnLbl")->property("text").toString();
+    const QString table = FGame->Form->findChild<QWidget *>("TurnLbl")->property("text").toString();
     QTest::mouseClick(credits, Qt::LeftButton);
     QCOMPARE(catcher.Opened, QList<QUrl>{QUrl(QStringLiteral(MATCHORA_TEST_HOME_URL))});
-    QCOMPARE(FForm->findChild<QWidget *>("TurnLbl")->property("text").toString(), table);
+    QCOMPARE(FGame->Form->findChild<QWidget *>("TurnLbl")->property("text").toString(), table);
 
     QTest::mouseClick(credits, Qt::RightButton);
     QCOMPARE(catcher.Opened.size(), 1);
@@ -232,8 +232,8 @@ void TstForm1::creditsClickOpensTheHomePage()
 
 void TstForm1::windowIsCentredOnTheScreen()
 {
-    const QRect screen = FForm->screen()->availableGeometry();
-    const QRect frame = FForm->frameGeometry();
+    const QRect screen = FGame->Form->screen()->availableGeometry();
+    const QRect frame = FGame->Form->frameGeometry();
     QCOMPARE(frame.left() - screen.left(), screen.right() - frame.right());
     QCOMPARE(frame.top() - screen.top(), screen.bottom() - frame.bottom());
 }
@@ -262,7 +262,7 @@ void TstForm1::setsBoxTakesSetTextOnlyAsTypingWould()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QFETCH(int, value);
-    auto *sets = FForm->findChild<QSpinBox *>(QStringLiteral("PairsEdt"));
+    auto *sets = FGame->Form->findChild<QSpinBox *>(QStringLiteral("PairsEdt"));
     sets->setValue(12);
     QAccessibleEditableTextInterface *edit =
         QAccessible::queryAccessibleInterface(sets)->editableTextInterface();

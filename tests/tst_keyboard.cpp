@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "monkeyinput.h"
-#include "platform/random.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -15,6 +14,9 @@ struct TRemoved
     QList<int> Pairs;
 };
 Q_DECLARE_METATYPE(TRemoved)
+
+// Every table this file deals is dealt from this seed.
+constexpr std::uint64_t Seed = 77;
 
 class TstKeyboard : public QObject
 {
@@ -40,47 +42,30 @@ private slots:
     void gameOverBoxIsReadAndClosesWithTheKey();
 
 private:
-    void Deal(int cardsItem, int sets);
     void Keys(const QString &keys);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void FocusTable();
     void RemoveByMouse(const QList<int> &pairs);
     int Ring() const;
 
-    TForm1 *FForm = nullptr;
-    FormDriver *FDriver = nullptr;
-    PauseRecorder *FPauses = nullptr;
+    std::optional<GameFixture> FGame;
 };
 
 void TstKeyboard::init()
 {
-    FPauses = new PauseRecorder;
-    FForm = new TForm1;
-    FDriver = new FormDriver(*FForm);
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
-    QVERIFY(QTest::qWaitForWindowActive(FForm));
+    FGame.emplace();
+    QVERIFY(QTest::qWaitForWindowActive(FGame->Form.get()));
 }
 
 void TstKeyboard::cleanup()
 {
-    delete FDriver;
-    delete FForm;
-    delete FPauses;
-}
-
-void TstKeyboard::Deal(int cardsItem, int sets)
-{
-    FDriver->Choose("CardsGrp", cardsItem);
-    FDriver->Sets()->setValue(sets);
-    Platform::SeedRandom(77);
-    FDriver->NewGame();
+    FGame.reset();
 }
 
 void TstKeyboard::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
-    MonkeyInput::QueueKey(FForm, key, text, modifiers);
+    MonkeyInput::QueueKey(FGame->Form.get(), key, text, modifiers);
     MonkeyInput::Deliver();
     QCoreApplication::processEvents();
 }
@@ -103,7 +88,7 @@ void TstKeyboard::Keys(const QString &keys)
 // From the last of the settings, Tab goes on to the table.
 void TstKeyboard::FocusTable()
 {
-    auto *matchType = FDriver->Control<TRadioGroup>("MatchTypeGrp");
+    auto *matchType = FGame->Driver->Control<TRadioGroup>("MatchTypeGrp");
     matchType->Item(matchType->ItemIndex())->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Tab);
     QVERIFY2(Ring() >= 0, "Tab did not reach the table");
@@ -114,23 +99,23 @@ void TstKeyboard::RemoveByMouse(const QList<int> &pairs)
 {
     for (int i = 0; i + 1 < pairs.size(); i += 2) {
         for (int index : {pairs[i], pairs[i + 1]})
-            FDriver->SetCard(index, i / 2 % 13 + 1, TCardSuit::Clubs);
-        FDriver->Release(FDriver->Card(pairs[i]));
-        FDriver->Release(FDriver->Card(pairs[i + 1]));
+            FGame->Driver->SetCard(index, i / 2 % 13 + 1, TCardSuit::Clubs);
+        FGame->Driver->Release(FGame->Driver->Card(pairs[i]));
+        FGame->Driver->Release(FGame->Driver->Card(pairs[i + 1]));
     }
     for (int index : pairs)
-        QVERIFY(FDriver->Card(index)->isHidden());
+        QVERIFY(FGame->Driver->Card(index)->isHidden());
 }
 
 // Table index of the card with the keyboard focus, or -1.
 int TstKeyboard::Ring() const
 {
-    return FDriver->Table().indexOf(qobject_cast<TCard *>(QApplication::focusWidget()));
+    return FGame->Driver->Table().indexOf(qobject_cast<TCard *>(QApplication::focusWidget()));
 }
 
 void TstKeyboard::tabChainEndsWithTheTable()
 {
-    FDriver->Control("NewGameBtn")->setFocus(Qt::TabFocusReason);
+    FGame->Driver->Control("NewGameBtn")->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (int i = 0; i < 7; ++i) {
         Key(Qt::Key_Tab);
@@ -138,7 +123,7 @@ void TstKeyboard::tabChainEndsWithTheTable()
         QVERIFY(focus);
         if (Ring() >= 0)
             visited.append(QStringLiteral("card %1").arg(Ring()));
-        else if (focus->parentWidget() != FForm)
+        else if (focus->parentWidget() != FGame->Form.get())
             visited.append(focus->parentWidget()->objectName());
         else
             visited.append(focus->objectName());
@@ -193,7 +178,7 @@ void TstKeyboard::ringMoves()
     QFETCH(TRemoved, removed);
     QFETCH(QString, keys);
     QFETCH(int, ring);
-    Deal(cardsItem, sets);
+    FGame->Driver->Deal(FormDriver::AsItIs, cardsItem, FormDriver::AsItIs, sets, Seed);
     RemoveByMouse(removed.Pairs);
     FocusTable();
     Keys(keys);
@@ -217,16 +202,16 @@ void TstKeyboard::ringGoesToTheNearestCardWhenASetLeaves()
     QFETCH(int, first);
     QFETCH(int, second);
     QFETCH(int, ring);
-    Deal(0, 10);
+    FGame->Driver->Deal(FormDriver::AsItIs, 0, FormDriver::AsItIs, 10, Seed);
     for (int index : {first, second})
-        FDriver->SetCard(index, 5, TCardSuit::Spades);
+        FGame->Driver->SetCard(index, 5, TCardSuit::Spades);
     FocusTable();
     Keys(QStringLiteral("Home Right*%1 Down*%2 Space").arg(first % 10).arg(first / 10));
     Keys(QStringLiteral("Home Right*%1 Down*%2 Space").arg(second % 10).arg(second / 10));
-    QCOMPARE(FForm->GameState().SetsFound[1], 1);
-    QVERIFY(FDriver->Card(second)->isHidden());
+    QCOMPARE(FGame->Form->GameState().SetsFound[1], 1);
+    QVERIFY(FGame->Driver->Card(second)->isHidden());
     QCOMPARE(Ring(), ring);
-    QCOMPARE(FForm->focusWidget(), FDriver->Card(ring));
+    QCOMPARE(FGame->Form->focusWidget(), FGame->Driver->Card(ring));
 }
 
 void TstKeyboard::spaceAndEnterTurnTheRingCardAsALeftReleaseDoes_data()
@@ -245,18 +230,18 @@ void TstKeyboard::spaceAndEnterTurnTheRingCardAsALeftReleaseDoes()
     FocusTable();
     Keys("Right*2");
     Key(key, modifiers);
-    QVERIFY(!FDriver->Card(2)->ShowDeck());
-    QCOMPARE(FForm->GameState().TurnedCount, 1);
-    QCOMPARE(FForm->GameState().Selected[1], FDriver->Card(2));
+    QVERIFY(!FGame->Driver->Card(2)->ShowDeck());
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 1);
+    QCOMPARE(FGame->Form->GameState().Selected[1], FGame->Driver->Card(2));
     // Again on the card now face up: ignored, as a second release would be.
     Key(key, modifiers);
-    QCOMPARE(FForm->GameState().TurnedCount, 1);
-    QCOMPARE(FForm->GameState().Guesses[1], 0);
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 1);
+    QCOMPARE(FGame->Form->GameState().Guesses[1], 0);
     // The turn ends on the next card, through the same pause.
     Keys("Right");
     Key(key, modifiers);
-    QCOMPARE(FForm->GameState().Guesses[1], 1);
-    QCOMPARE(FPauses->Requested, QList<int>{2000});
+    QCOMPARE(FGame->Form->GameState().Guesses[1], 1);
+    QCOMPARE(FGame->Pauses->Requested, QList<int>{2000});
 }
 
 void TstKeyboard::keysDuringTheRealPauseWaitForItsEnd()
@@ -264,21 +249,21 @@ void TstKeyboard::keysDuringTheRealPauseWaitForItsEnd()
     // The timers' context: it dies with the function, and the timers with it, however the
     // function ends.
     const QObject scope;
-    delete FPauses; // the real pause
-    FPauses = nullptr;
-    Deal(0, 2); // 4 cards: a pause of 400 ms
-    const QList<QList<int>> sets = FDriver->Sets(false);
+    FGame->Pauses.reset(); // the real pause
+    // 4 cards: a pause of 400 ms
+    FGame->Driver->Deal(FormDriver::AsItIs, 0, FormDriver::AsItIs, 2, Seed);
+    const QList<QList<int>> sets = FGame->Driver->Sets(false);
     // A miss on cards 0 and 1 needs them in different sets.
     const int partner = sets[0][0] == 0 ? sets[0][1] : (sets[1][0] == 0 ? sets[1][1] : -1);
     const int miss = partner == 1 ? 2 : 1;
     FocusTable();
     bool heldDuringPause = false;
     QTimer::singleShot(100, &scope, [&] {
-        MonkeyInput::QueueKey(FForm, Qt::Key_Right);
-        MonkeyInput::QueueKey(FForm, Qt::Key_Space, QStringLiteral(" "));
+        MonkeyInput::QueueKey(FGame->Form.get(), Qt::Key_Right);
+        MonkeyInput::QueueKey(FGame->Form.get(), Qt::Key_Space, QStringLiteral(" "));
     });
     QTimer::singleShot(250, &scope, [&] {
-        heldDuringPause = Ring() == miss && FDriver->Card(miss + 1)->ShowDeck();
+        heldDuringPause = Ring() == miss && FGame->Driver->Card(miss + 1)->ShowDeck();
     });
     QElapsedTimer clock;
     clock.start();
@@ -286,23 +271,26 @@ void TstKeyboard::keysDuringTheRealPauseWaitForItsEnd()
     QVERIFY(clock.elapsed() >= 390);
     QVERIFY(heldDuringPause);
     // Afterwards the held keys move the ring and turn the card it lands on.
-    QTRY_COMPARE(FForm->GameState().TurnedCount, 1);
+    QTRY_COMPARE(FGame->Form->GameState().TurnedCount, 1);
     QCOMPARE(Ring(), miss + 1);
-    QVERIFY(!FDriver->Card(miss + 1)->ShowDeck());
+    QVERIFY(!FGame->Driver->Card(miss + 1)->ShowDeck());
 }
 
 void TstKeyboard::ringIsDrawnOnlyWhileTheTableHasTheFocus()
 {
     FocusTable();
     Keys("Right*3 Down");
-    const TCard *card = FDriver->Card(13);
+    const TCard *card = FGame->Driver->Card(13);
     const QColor highlight = card->palette().color(QPalette::Highlight);
     const QImage picture = CardPictures::Load(card->PictureName(), false);
     const QList<QPoint> ring{{0, 0},   {1, 1},  {2, 2},  {70, 95}, {69, 94},
                              {68, 93}, {35, 0}, {0, 48}, {70, 48}};
     const QList<QPoint> inside{{3, 3}, {67, 92}, {35, 48}};
     const auto shot = [&] {
-        return FForm->screen()->grabWindow(FForm->winId()).toImage().copy(card->geometry());
+        return FGame->Form->screen()
+            ->grabWindow(FGame->Form->winId())
+            .toImage()
+            .copy(card->geometry());
     };
     QTest::qWait(20);
     QImage focused = shot();
@@ -312,7 +300,7 @@ void TstKeyboard::ringIsDrawnOnlyWhileTheTableHasTheFocus()
         QCOMPARE(focused.pixelColor(p), picture.pixelColor(p));
     QCOMPARE(shot().copy(0, 0, 71, 96), focused); // no other card draws one
     Key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), FDriver->Control("NewGameBtn"));
+    QCOMPARE(QApplication::focusWidget(), FGame->Driver->Control("NewGameBtn"));
     QTest::qWait(20);
     QCOMPARE(shot().convertToFormat(QImage::Format_RGB32), picture);
     // Turned up and back, the picture is the bare one too: the ring never went into it.
@@ -336,12 +324,12 @@ void TstKeyboard::controlNDealsAndPutsTheRingOnTheFirstCard()
     QFETCH(QString, focus);
     FocusTable();
     Keys("End Left Space");
-    QWidget *before = focus == "table" ? nullptr : FDriver->Control(qPrintable(focus));
+    QWidget *before = focus == "table" ? nullptr : FGame->Driver->Control(qPrintable(focus));
     if (before)
         before->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(FForm->GameState().TurnedCount, 0);
-    for (const TCard *card : FDriver->Table())
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 0);
+    for (const TCard *card : FGame->Driver->Table())
         QVERIFY(card->isVisible() && card->ShowDeck());
     if (before) {
         // The deal leaves the focus where it was; the table, when reached, starts at its first
@@ -356,7 +344,7 @@ void TstKeyboard::controlQClosesTheWindow()
 {
     FocusTable();
     Key(Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY(!FForm->isVisible());
+    QVERIFY(!FGame->Form->isVisible());
 }
 
 void TstKeyboard::gameOverBoxIsReadAndClosesWithTheKey_data()
@@ -369,7 +357,7 @@ void TstKeyboard::gameOverBoxIsReadAndClosesWithTheKey_data()
 void TstKeyboard::gameOverBoxIsReadAndClosesWithTheKey()
 {
     QFETCH(Qt::Key, key);
-    Deal(0, 1);
+    FGame->Driver->Deal(FormDriver::AsItIs, 0, FormDriver::AsItIs, 1, Seed);
     QString shownText;
     QString readText;
     bool closed = false;
@@ -403,10 +391,10 @@ void TstKeyboard::gameOverBoxIsReadAndClosesWithTheKey()
     QCOMPARE(readText, shownText);
     QVERIFY(closed);
     QVERIFY(!answeredByTest);
-    QCOMPARE(FForm->GameState().Guesses[1], 0);
-    for (const TCard *card : FDriver->Table())
+    QCOMPARE(FGame->Form->GameState().Guesses[1], 0);
+    for (const TCard *card : FGame->Driver->Table())
         QVERIFY(card->isVisible() && card->ShowDeck());
-    QCOMPARE(FForm->focusWidget(), FDriver->Card(0));
+    QCOMPARE(FGame->Form->focusWidget(), FGame->Driver->Card(0));
 }
 
 QTEST_MAIN(TstKeyboard)

@@ -523,22 +523,21 @@ void TstMonkey::randomPlayerNeverBreaksTheGame()
 {
     QFETCH(quint32, seed);
     const int steps = EnvironmentNumber("MONKEY_STEPS", DefaultSteps);
-    PauseRecorder pauses;
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    GameFixture game;
+    if (QTest::currentTestFailed())
+        return;
 
     QElapsedTimer clock;
     clock.start();
-    Monkey monkey(form, seed);
-    pauses.During = [&monkey] {
+    Monkey monkey(*game.Form, seed);
+    game.Pauses->During = [&monkey] {
         monkey.ActDuringPause();
     };
     const QString fault = monkey.Run(steps);
     qInfo("seed %u: %lld actions, %d games dealt, %d played to the end (the largest of %d cards), "
           "%lld pauses (%d acted in), %lld ms",
           seed, static_cast<long long>(monkey.Actions.size()), monkey.Deals(), monkey.GamesOver(),
-          monkey.LargestWon, static_cast<long long>(pauses.Requested.size()),
+          monkey.LargestWon, static_cast<long long>(game.Pauses->Requested.size()),
           monkey.ActsDuringPause, static_cast<long long>(clock.elapsed()));
     if (!fault.isEmpty()) {
         const qsizetype first = std::max<qsizetype>(0, monkey.Actions.size() - ShownActions);

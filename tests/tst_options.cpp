@@ -4,7 +4,6 @@
 // writing the kept file at once.
 #include "game/optionsmenu.h"
 #include "platform/keptsettings.h"
-#include "platform/random.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -123,6 +122,7 @@ private:
     QTemporaryDir *FHome = nullptr;
     PauseRecorder *FPauses = nullptr;
     MessageBoxAnswerer *FAnswerer = nullptr;
+    std::optional<GameFixture> FGame;
     TForm1 *FForm = nullptr;
     FormDriver *FDriver = nullptr;
     TOptionsMenu *FOptions = nullptr;
@@ -140,20 +140,19 @@ void TstOptions::init()
 
 void TstOptions::Restart()
 {
-    delete std::exchange(FDriver, nullptr);
-    delete std::exchange(FForm, nullptr);
-    FForm = new TForm1;
-    FDriver = new FormDriver(*FForm);
+    if (FGame)
+        FGame->Restart();
+    else // the recorder and the answerer are this file's own: tests end them midway
+        FGame.emplace(GameSetup{.RecordPauses = false});
+    FForm = FGame->Form.get();
+    FDriver = &*FGame->Driver;
     FOptions = FForm->findChild<TOptionsMenu *>();
     QVERIFY(FOptions);
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
 }
 
 void TstOptions::cleanup()
 {
-    delete std::exchange(FDriver, nullptr);
-    delete std::exchange(FForm, nullptr);
+    FGame.reset();
     delete std::exchange(FAnswerer, nullptr);
     delete std::exchange(FPauses, nullptr);
     delete std::exchange(FHome, nullptr);
@@ -161,10 +160,7 @@ void TstOptions::cleanup()
 
 void TstOptions::Deal(int players, int sets)
 {
-    FDriver->Choose("PlayerGrp", players - 1);
-    FDriver->Sets()->setValue(sets);
-    Platform::SeedRandom(77);
-    FDriver->NewGame();
+    FDriver->Deal(players, FormDriver::AsItIs, FormDriver::AsItIs, sets, 77);
 }
 
 void TstOptions::PlayPerfectly(int misses)

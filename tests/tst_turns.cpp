@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "monkeyinput.h"
-#include "platform/random.h"
 #include "testsupport.h"
 
 #include <QPointer>
@@ -24,6 +23,9 @@ QStringList CutOffLabels(const QWidget &form)
     return cut;
 }
 } // namespace
+
+// Every table this file deals is dealt from this seed.
+constexpr std::uint64_t Seed = 4242;
 
 class TstTurns : public QObject
 {
@@ -51,53 +53,31 @@ private slots:
     void playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome();
 
 private:
-    void Deal(int players, int cardsItem, int matchItem, int sets);
     void Turn(const QList<int> &indices);
     void SetCard(int index, int value, TCardSuit suit);
 
-    TForm1 *FForm = nullptr;
-    FormDriver *FDriver = nullptr;
-    PauseRecorder *FPauses = nullptr;
-    MessageBoxAnswerer *FAnswerer = nullptr;
+    std::optional<GameFixture> FGame;
 };
 
 void TstTurns::init()
 {
-    FPauses = new PauseRecorder;
-    FAnswerer = new MessageBoxAnswerer;
-    FForm = new TForm1;
-    FDriver = new FormDriver(*FForm);
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    FGame.emplace(GameSetup{.AnswerMessages = true});
 }
 
 void TstTurns::cleanup()
 {
-    delete FDriver;
-    delete FForm;
-    delete FAnswerer;
-    delete FPauses;
-}
-
-void TstTurns::Deal(int players, int cardsItem, int matchItem, int sets)
-{
-    FDriver->Choose("PlayerGrp", players - 1);
-    FDriver->Choose("CardsGrp", cardsItem);
-    FDriver->Choose("MatchTypeGrp", matchItem);
-    FDriver->Sets()->setValue(sets);
-    Platform::SeedRandom(4242);
-    FDriver->NewGame();
+    FGame.reset();
 }
 
 void TstTurns::Turn(const QList<int> &indices)
 {
     for (int index : indices)
-        FDriver->Release(FDriver->Card(index));
+        FGame->Driver->Release(FGame->Driver->Card(index));
 }
 
 void TstTurns::SetCard(int index, int value, TCardSuit suit)
 {
-    FDriver->SetCard(index, value, suit);
+    FGame->Driver->SetCard(index, value, suit);
 }
 
 void TstTurns::releasesOtherThanLeftOnFaceDownCardsAreIgnored_data()
@@ -110,23 +90,23 @@ void TstTurns::releasesOtherThanLeftOnFaceDownCardsAreIgnored_data()
 void TstTurns::releasesOtherThanLeftOnFaceDownCardsAreIgnored()
 {
     QFETCH(Qt::MouseButton, button);
-    FDriver->Release(FDriver->Card(0), button);
-    QVERIFY(FDriver->Card(0)->ShowDeck());
-    QCOMPARE(FForm->GameState().TurnedCount, 0);
-    FDriver->Release(FDriver->Card(1));
-    FDriver->Release(FDriver->Card(2), button);
-    QVERIFY(FDriver->Card(2)->ShowDeck());
-    QCOMPARE(FForm->GameState().TurnedCount, 1);
-    QCOMPARE(FForm->GameState().Guesses[1], 0);
+    FGame->Driver->Release(FGame->Driver->Card(0), button);
+    QVERIFY(FGame->Driver->Card(0)->ShowDeck());
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 0);
+    FGame->Driver->Release(FGame->Driver->Card(1));
+    FGame->Driver->Release(FGame->Driver->Card(2), button);
+    QVERIFY(FGame->Driver->Card(2)->ShowDeck());
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 1);
+    QCOMPARE(FGame->Form->GameState().Guesses[1], 0);
 }
 
 void TstTurns::cardAlreadyUpCannotCountTwice()
 {
-    FDriver->Release(FDriver->Card(4));
-    FDriver->Release(FDriver->Card(4));
-    QCOMPARE(FForm->GameState().TurnedCount, 1);
-    QCOMPARE(FForm->GameState().Guesses[1], 0);
-    QVERIFY(FPauses->Requested.isEmpty());
+    FGame->Driver->Release(FGame->Driver->Card(4));
+    FGame->Driver->Release(FGame->Driver->Card(4));
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 1);
+    QCOMPARE(FGame->Form->GameState().Guesses[1], 0);
+    QVERIFY(FGame->Pauses->Requested.isEmpty());
 }
 
 void TstTurns::pairMatchFollowsTheMatchType_data()
@@ -148,19 +128,19 @@ void TstTurns::pairMatchFollowsTheMatchType()
     QFETCH(int, secondValue);
     QFETCH(TCardSuit, secondSuit);
     QFETCH(bool, match);
-    Deal(1, 0, matchItem, 10);
+    FGame->Driver->Deal(1, 0, matchItem, 10, Seed);
     SetCard(0, 7, TCardSuit::Hearts);
     SetCard(1, secondValue, secondSuit);
     Turn({0, 1});
-    const TGameState &s = FForm->GameState();
+    const TGameState &s = FGame->Form->GameState();
     QCOMPARE(s.Guesses[1], 1);
     QCOMPARE(s.SetsFound[1], match ? 1 : 0);
-    QCOMPARE(FDriver->Text("Score1Lbl"),
+    QCOMPARE(FGame->Driver->Text("Score1Lbl"),
              match ? QStringLiteral("1 of 1") : QStringLiteral("0 of 1"));
-    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
+    QCOMPARE(FGame->Driver->Text("TurnLbl"), QStringLiteral("Player 1"));
     for (int i : {0, 1}) {
-        QCOMPARE(FDriver->Card(i)->isVisible(), !match);
-        QCOMPARE(FDriver->Card(i)->ShowDeck(), !match);
+        QCOMPARE(FGame->Driver->Card(i)->isVisible(), !match);
+        QCOMPARE(FGame->Driver->Card(i)->ShowDeck(), !match);
     }
     QCOMPARE(s.TurnedCount, 0);
     QCOMPARE(s.Selected[1], nullptr);
@@ -180,20 +160,20 @@ void TstTurns::tripletNeedsAllThreeCards()
 {
     QFETCH(int, odd);
     QFETCH(bool, match);
-    Deal(1, 1, 0, 13);
+    FGame->Driver->Deal(1, 1, 0, 13, Seed);
     for (int i = 0; i < 3; ++i)
         SetCard(i, i == odd ? 5 : 9, TCardSuit::Clubs);
     Turn({0, 1});
-    QCOMPARE(FForm->GameState().TurnedCount, 2);
-    QCOMPARE(FForm->GameState().Guesses[1], 0);
-    QVERIFY(!FDriver->Card(0)->ShowDeck() && !FDriver->Card(1)->ShowDeck());
-    QVERIFY(FPauses->Requested.isEmpty());
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 2);
+    QCOMPARE(FGame->Form->GameState().Guesses[1], 0);
+    QVERIFY(!FGame->Driver->Card(0)->ShowDeck() && !FGame->Driver->Card(1)->ShowDeck());
+    QVERIFY(FGame->Pauses->Requested.isEmpty());
     Turn({2});
-    QCOMPARE(FForm->GameState().Guesses[1], 1);
-    QCOMPARE(FForm->GameState().SetsFound[1], match ? 1 : 0);
-    QCOMPARE(FPauses->Requested.size(), 1);
+    QCOMPARE(FGame->Form->GameState().Guesses[1], 1);
+    QCOMPARE(FGame->Form->GameState().SetsFound[1], match ? 1 : 0);
+    QCOMPARE(FGame->Pauses->Requested.size(), 1);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(FDriver->Card(i)->isVisible(), !match);
+        QCOMPARE(FGame->Driver->Card(i)->isVisible(), !match);
 }
 
 void TstTurns::pauseLastsOneTenthSecondPerCard_data()
@@ -212,64 +192,64 @@ void TstTurns::pauseLastsOneTenthSecondPerCard()
     QFETCH(int, cardsItem);
     QFETCH(int, sets);
     QFETCH(int, milliseconds);
-    Deal(1, cardsItem, 0, sets);
-    const QList<QList<int>> found = FDriver->Sets(false);
+    FGame->Driver->Deal(1, cardsItem, 0, sets, Seed);
+    const QList<QList<int>> found = FGame->Driver->Sets(false);
     QList<int> miss = found[0].mid(1);
     miss.append(found[1][0]);
     Turn(miss);     // a miss
     Turn(found[0]); // a match
-    QCOMPARE(FPauses->Requested, (QList<int>{milliseconds, milliseconds}));
+    QCOMPARE(FGame->Pauses->Requested, (QList<int>{milliseconds, milliseconds}));
 }
 
 void TstTurns::twoPlayersPassTheTurnOnAMissAndKeepItOnAMatch()
 {
-    Deal(2, 0, 0, 10);
-    const QList<QList<int>> sets = FDriver->Sets(false);
+    FGame->Driver->Deal(2, 0, 0, 10, Seed);
+    const QList<QList<int>> sets = FGame->Driver->Sets(false);
     Turn({sets[0][0], sets[1][0]});
-    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 2"));
-    QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0 of 1"));
-    QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("0"));
+    QCOMPARE(FGame->Driver->Text("TurnLbl"), QStringLiteral("Player 2"));
+    QCOMPARE(FGame->Driver->Text("Score1Lbl"), QStringLiteral("0 of 1"));
+    QCOMPARE(FGame->Driver->Text("Score2Lbl"), QStringLiteral("0"));
     Turn(sets[2]);
-    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 2 plays again"));
-    QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("1 of 1"));
-    QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0 of 1"));
+    QCOMPARE(FGame->Driver->Text("TurnLbl"), QStringLiteral("Player 2 plays again"));
+    QCOMPARE(FGame->Driver->Text("Score2Lbl"), QStringLiteral("1 of 1"));
+    QCOMPARE(FGame->Driver->Text("Score1Lbl"), QStringLiteral("0 of 1"));
     Turn({sets[0][0], sets[1][0]});
-    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
-    QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("1 of 2"));
-    const TGameState &s = FForm->GameState();
+    QCOMPARE(FGame->Driver->Text("TurnLbl"), QStringLiteral("Player 1"));
+    QCOMPARE(FGame->Driver->Text("Score2Lbl"), QStringLiteral("1 of 2"));
+    const TGameState &s = FGame->Form->GameState();
     QCOMPARE(s.Guesses, (std::array<int, 3>{0, 1, 2}));
     QCOMPARE(s.SetsFound, (std::array<int, 3>{0, 0, 1}));
 }
 
 void TstTurns::onePlayerGameEndsWithTheGuessCountAndANewDeal()
 {
-    Deal(1, 0, 0, 10);
-    const QList<QList<int>> sets = FDriver->Sets(false);
+    FGame->Driver->Deal(1, 0, 0, 10, Seed);
+    const QList<QList<int>> sets = FGame->Driver->Sets(false);
     QString scoreAtGameOver;
-    FAnswerer->BeforeClose = [&] {
-        scoreAtGameOver = FDriver->Text("Score1Lbl");
+    FGame->Answerer->BeforeClose = [&] {
+        scoreAtGameOver = FGame->Driver->Text("Score1Lbl");
     };
     for (int i = 0; i < 5; ++i)
         Turn({sets[i][0], sets[i + 1][0]});
-    const int deals = FForm->Deals();
+    const int deals = FGame->Form->Deals();
     for (const QList<int> &set : sets)
         Turn(set);
 
-    QCOMPARE(FAnswerer->Texts,
+    QCOMPARE(FGame->Answerer->Texts,
              QStringList{QStringLiteral("Game over\nYou found all card sets in 15 Guesses!")});
     QCOMPARE(scoreAtGameOver, QStringLiteral("10 of 15"));
     // The last set's pause is skipped: the new game is on the table at once.
-    QCOMPARE(FPauses->Requested.size(), 14);
-    QCOMPARE(FForm->Deals(), deals + 1);
-    const TGameState &s = FForm->GameState();
+    QCOMPARE(FGame->Pauses->Requested.size(), 14);
+    QCOMPARE(FGame->Form->Deals(), deals + 1);
+    const TGameState &s = FGame->Form->GameState();
     QCOMPARE(s.CardCount, 20);
     QCOMPARE(s.Guesses[1], 0);
     QCOMPARE(s.SetsFound[1], 0);
     QCOMPARE(s.TurnedCount, 0);
-    for (const TCard *card : FDriver->Table())
+    for (const TCard *card : FGame->Driver->Table())
         QVERIFY(card->isVisible() && card->ShowDeck());
-    QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0"));
-    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
+    QCOMPARE(FGame->Driver->Text("Score1Lbl"), QStringLiteral("0"));
+    QCOMPARE(FGame->Driver->Text("TurnLbl"), QStringLiteral("Player 1"));
 }
 
 void TstTurns::twoPlayerGameNamesTheWinner_data()
@@ -285,28 +265,29 @@ void TstTurns::twoPlayerGameNamesTheWinner()
 {
     QFETCH(int, firstSets);
     QFETCH(QString, result);
-    Deal(2, 0, 1, 10);
-    const QList<QList<int>> sets = FDriver->Sets(true);
+    FGame->Driver->Deal(2, 0, 1, 10, Seed);
+    const QList<QList<int>> sets = FGame->Driver->Sets(true);
     QCOMPARE(sets.size(), 10);
     QStringList cutAtGameOver{QStringLiteral("not seen")};
-    FAnswerer->BeforeClose = [&] {
-        cutAtGameOver = CutOffLabels(*FForm);
+    FGame->Answerer->BeforeClose = [&] {
+        cutAtGameOver = CutOffLabels(*FGame->Form);
     };
     for (int i = 0; i < firstSets; ++i)
         Turn(sets[i]);
-    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1 plays again"));
-    QVERIFY2(CutOffLabels(*FForm).isEmpty(), qPrintable(CutOffLabels(*FForm).join(u';')));
+    QCOMPARE(FGame->Driver->Text("TurnLbl"), QStringLiteral("Player 1 plays again"));
+    QVERIFY2(CutOffLabels(*FGame->Form).isEmpty(),
+             qPrintable(CutOffLabels(*FGame->Form).join(u';')));
     // A miss hands the rest of the table to player 2.
     Turn({sets[firstSets][0], sets[firstSets + 1][0]});
-    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 2"));
+    QCOMPARE(FGame->Driver->Text("TurnLbl"), QStringLiteral("Player 2"));
     for (int i = firstSets; i < 10; ++i)
         Turn(sets[i]);
-    QCOMPARE(FAnswerer->Texts, QStringList{QStringLiteral("Game over\n") + result});
+    QCOMPARE(FGame->Answerer->Texts, QStringList{QStringLiteral("Game over\n") + result});
     QVERIFY2(cutAtGameOver.isEmpty(), qPrintable(cutAtGameOver.join(u';')));
-    QCOMPARE(FDriver->Text("TurnLbl"), QStringLiteral("Player 1"));
-    QCOMPARE(FDriver->Text("Score1Lbl"), QStringLiteral("0"));
-    QCOMPARE(FDriver->Text("Score2Lbl"), QStringLiteral("0"));
-    QVERIFY(FDriver->Control("Score2Lbl")->isVisible());
+    QCOMPARE(FGame->Driver->Text("TurnLbl"), QStringLiteral("Player 1"));
+    QCOMPARE(FGame->Driver->Text("Score1Lbl"), QStringLiteral("0"));
+    QCOMPARE(FGame->Driver->Text("Score2Lbl"), QStringLiteral("0"));
+    QVERIFY(FGame->Driver->Control("Score2Lbl")->isVisible());
 }
 
 void TstTurns::realPauseKeepsPaintingAndHoldsInputUntilItEnds()
@@ -314,22 +295,21 @@ void TstTurns::realPauseKeepsPaintingAndHoldsInputUntilItEnds()
     // The timers' context: it dies with the function, and the timers with it, however the
     // function ends.
     const QObject scope;
-    delete FPauses; // the real pause
-    FPauses = nullptr;
-    Deal(1, 0, 0, 2); // 4 cards: a pause of 400 ms
-    const QList<QList<int>> sets = FDriver->Sets(false);
-    TCard *first = FDriver->Card(sets[0][0]);
-    TCard *second = FDriver->Card(sets[1][0]);
-    TCard *during = FDriver->Card(sets[1][1]);
+    FGame->Pauses.reset();                 // the real pause
+    FGame->Driver->Deal(1, 0, 0, 2, Seed); // 4 cards: a pause of 400 ms
+    const QList<QList<int>> sets = FGame->Driver->Sets(false);
+    TCard *first = FGame->Driver->Card(sets[0][0]);
+    TCard *second = FGame->Driver->Card(sets[1][0]);
+    TCard *during = FGame->Driver->Card(sets[1][1]);
 
     bool facesShown = false;
     bool heldDuringPause = false;
     QTimer::singleShot(100, &scope, [&] {
-        const QImage shot = FForm->screen()->grabWindow(FForm->winId()).toImage();
+        const QImage shot = FGame->Form->screen()->grabWindow(FGame->Form->winId()).toImage();
         facesShown = shot.copy(second->geometry()).convertToFormat(QImage::Format_RGB32) ==
                      CardPictures::Load(second->PictureName(), false);
         // A click that arrives through the window system while the pause runs.
-        MonkeyInput::QueueClick(FForm, during->geometry().center());
+        MonkeyInput::QueueClick(FGame->Form.get(), during->geometry().center());
     });
     QTimer::singleShot(250, &scope, [&] { heldDuringPause = during->ShowDeck(); });
 
@@ -342,7 +322,7 @@ void TstTurns::realPauseKeepsPaintingAndHoldsInputUntilItEnds()
     QVERIFY(first->ShowDeck() && second->ShowDeck());
     // Afterwards the held click turns its card, against the table as it now stands.
     QTRY_VERIFY(!during->ShowDeck());
-    QCOMPARE(FForm->GameState().TurnedCount, 1);
+    QCOMPARE(FGame->Form->GameState().TurnedCount, 1);
 }
 
 namespace {
@@ -398,38 +378,37 @@ void TstTurns::playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome()
     QFETCH(int, cardsItem);
     QFETCH(bool, found);
     QFETCH(int, players);
-    delete FPauses; // the real pause
-    FPauses = nullptr;
-    Deal(players, cardsItem, 0, 2);
-    const int pause = FForm->PauseMilliseconds();
-    const QList<QList<int>> sets = FDriver->Sets(false);
+    FGame->Pauses.reset(); // the real pause
+    FGame->Driver->Deal(players, cardsItem, 0, 2, Seed);
+    const int pause = FGame->Form->PauseMilliseconds();
+    const QList<QList<int>> sets = FGame->Driver->Sets(false);
     QList<int> turn = sets[0];
     if (!found)
         turn.last() = sets[1][0];
     QList<TCard *> cards;
     for (int index : turn)
-        cards.append(FDriver->Card(index));
+        cards.append(FGame->Driver->Card(index));
 
     QStringList early{QStringLiteral("not seen")}, late{QStringLiteral("not seen")};
     QImage after;
     QTimer::singleShot(0, &scope, [&] {
         for (const TCard *card : std::as_const(cards))
-            MonkeyInput::QueueClick(FForm, card->geometry().center());
+            MonkeyInput::QueueClick(FGame->Form.get(), card->geometry().center());
     });
     // The pause begins once the last card of the turn is up.
     QTimer watch;
     QElapsedTimer sinceLastUp;
-    connect(&watch, &QTimer::timeout, FForm, [&] {
+    connect(&watch, &QTimer::timeout, FGame->Form.get(), [&] {
         if (!sinceLastUp.isValid() && !cards.last()->ShowDeck()) {
             sinceLastUp.start();
             QTimer::singleShot(pause * 3 / 10, &scope,
-                               [&] { early = NotShowing(Screen(FForm), cards); });
+                               [&] { early = NotShowing(Screen(FGame->Form.get()), cards); });
             QTimer::singleShot(pause * 8 / 10, &scope,
-                               [&] { late = NotShowing(Screen(FForm), cards); });
+                               [&] { late = NotShowing(Screen(FGame->Form.get()), cards); });
         }
-        if (sinceLastUp.isValid() && FForm->GameState().Guesses[1] == 1 &&
+        if (sinceLastUp.isValid() && FGame->Form->GameState().Guesses[1] == 1 &&
             sinceLastUp.elapsed() > pause + 50) {
-            after = Screen(FForm);
+            after = Screen(FGame->Form.get());
             QCoreApplication::quit();
         }
     });
@@ -445,12 +424,12 @@ void TstTurns::playerSeesTheTurnedFacesForTheWholePauseThenTheOutcome()
     else
         QCOMPARE(NotShowing(after, cards, CardPictures::BackName(TDecks::Standard1)),
                  QStringList{});
-    QCOMPARE(FDriver->Text("Score1Lbl"),
+    QCOMPARE(FGame->Driver->Text("Score1Lbl"),
              found ? QStringLiteral("1 of 1") : QStringLiteral("0 of 1"));
     const QString turnLabel = players == 1 ? QStringLiteral("Player 1")
                               : found      ? QStringLiteral("Player 1 plays again")
                                            : QStringLiteral("Player 2");
-    QCOMPARE(FDriver->Text("TurnLbl"), turnLabel);
+    QCOMPARE(FGame->Driver->Text("TurnLbl"), turnLabel);
 }
 
 QTEST_MAIN(TstTurns)
