@@ -109,13 +109,17 @@ peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$XS_GAME/status")
 [ "$peak" -lt 400000 ] || xs_fail "the game's memory peaked at $peak kB at start-up"
 echo "$case: $cards cards of $back, $(warnings) warning(s) at start-up"
 
-# Keep on where it is off, then two backs in turn: Shell and Robot.
+# Keep on where it is off, then three backs in turn: the one on view, Shell and Robot.
 [ "$read_warnings" -eq 0 ] && [ "$case" != notafolder ] || menu_keys 3 Return
-menu_keys 1 Right Down Down Down Down Down Down Down Down Down Return
-xs_poll 5 slots_show SHELL 0 $((cards - 1)) || xs_fail "after Shell: $(describe_slots 0 19)"
-# The first write that fails warns at once.
+# The back on view chosen again: a write of what the file already holds, which must still be
+# tried; the first write that fails warns at once.
+if [ "$back" = FISHES1 ]; then menu_keys 1 Right Down Down Return; else menu_keys 1 Right Return; fi
+warned() { [ "$(warnings)" -ge "$1" ]; }
+xs_poll 3 warned $((read_warnings + write_warnings)) || true
 [ "$(warnings)" -eq $((read_warnings + write_warnings)) ] ||
     xs_fail "$(warnings) warnings after the first write, not $((read_warnings + write_warnings)), the file of $(stat -c %s "$file" 2>/dev/null) bytes: $(cat "$XS_DIR/game.log")"
+menu_keys 1 Right Down Down Down Down Down Down Down Down Down Return
+xs_poll 5 slots_show SHELL 0 $((cards - 1)) || xs_fail "after Shell: $(describe_slots 0 19)"
 menu_keys 1 Right Down Down Down Down Down Down Down Return
 xs_poll 5 slots_show ROBOT 0 $((cards - 1)) || xs_fail "after Robot: $(describe_slots 0 19)"
 xs_alive
