@@ -241,7 +241,8 @@ public:
                                            "been writing it for over a second");
                     return false;
                 }
-                QThread::msleep(5);
+                // Often: the holder's next write may follow its last within milliseconds.
+                QThread::msleep(1);
             }
             // The folder may have been removed, and made anew, while this waited for the lock.
             struct stat locked

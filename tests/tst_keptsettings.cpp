@@ -364,7 +364,8 @@ void TstKeptSettings::anUpdateThatWantsNothingMakesNothing()
 
 void TstKeptSettings::programsUpdatingAtOnceKeepEachOthersKeys()
 {
-    // Each program adds keys of its own, one update at a time, deciding from what it reads.
+    // Each program adds keys of its own, one update at a time, deciding from what it reads; as a
+    // game does, it does other work between two writes.
     constexpr int Programs = 4, Keys = 40;
     pid_t children[Programs];
     for (int program = 0; program < Programs; ++program) {
@@ -373,15 +374,17 @@ void TstKeptSettings::programsUpdatingAtOnceKeepEachOthersKeys()
         if (children[program] != 0)
             continue;
         QString error;
-        for (int key = 0; key < Keys; ++key)
+        for (int key = 0; key < Keys; ++key, ::usleep(500))
             if (!Platform::UpdateKeptSettings(
                     [&](const Platform::TKeptFile &now) -> std::optional<QVariantMap> {
                         QVariantMap values = now.Values;
                         values.insert(QStringLiteral("P%1/K%2").arg(program).arg(key), key);
                         return values;
                     },
-                    error))
+                    error)) {
+                std::fprintf(stderr, "program %d, key %d: %s\n", program, key, qPrintable(error));
                 std::_Exit(1);
+            }
         std::_Exit(0);
     }
     for (const pid_t child : children) {

@@ -215,15 +215,23 @@ void TstOptions::bestResultsAreKeptPerKindForOnePlayerOnly()
     QCOMPARE(stored.value(QStringLiteral("Players")).toInt(), 2);
     QCOMPARE(stored.value(QStringLiteral("Sets")).toInt(), 4);
 
-    // The table a screen reader reads: one row, its cells in order.
+    // The table a screen reader reads: a row for each kind, its cells in order; the second's
+    // sets and guesses differ, so that a column in the wrong place shows.
+    Deal(1, 4);
+    PlayPerfectly(2);
     Action("Best results\u2026")->trigger();
     auto *table = FForm->findChild<QTableWidget *>(QStringLiteral("BestResultsTable"));
     QVERIFY(table);
-    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Pairs"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Values and suits"));
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("3"));
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("3"));
+    const QStringList second = {table->item(1, 0)->text(), table->item(1, 1)->text(),
+                                table->item(1, 2)->text(), table->item(1, 3)->text()};
+    QCOMPARE(second, (QStringList{QStringLiteral("Pairs"), QStringLiteral("Values and suits"),
+                                  QStringLiteral("4"), QStringLiteral("6")}));
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Number of sets"));
     QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Fewest guesses"));
 }
 
@@ -243,6 +251,14 @@ void TstOptions::turningKeepOffAsksThenRemovesWhatWasKept()
         box->button(button)->click();
         QTRY_VERIFY(!FForm->findChild<QMessageBox *>());
     };
+    // Return takes the question's default, which keeps everything.
+    keep->trigger();
+    auto *box = FForm->findChild<QMessageBox *>();
+    QVERIFY(box && box->isVisible());
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_VERIFY(!FForm->findChild<QMessageBox *>());
+    QVERIFY(Keep());
+    QVERIFY(QFileInfo::exists(path));
     keep->trigger();
     answer(QMessageBox::No);
     QVERIFY(Keep());
@@ -296,26 +312,36 @@ void TstOptions::keepPickedAgainWhileTheQuestionIsOpenAnswersIt()
 void TstOptions::keepTurnedOnReplacesAFileItCouldNotUse_data()
 {
     QTest::addColumn<QByteArray>("content");
-    // Files that QSettings will not write over.
+    // Whether the file is spoiled only once the game has started, and so was never read by it.
+    QTest::addColumn<bool>("afterStart");
     QTest::newRow("a section never closed, then a key with no value")
-        << QByteArray("[General\nSets\n");
+        << QByteArray("[General\nSets\n") << false;
     QTest::newRow("a key with no value, then a section never closed")
-        << QByteArray("Sets\n[General\n");
-    QTest::newRow("keys of no version") << QByteArray("[General]\nColour=red\n");
+        << QByteArray("Sets\n[General\n") << false;
+    QTest::newRow("keys of no version") << QByteArray("[General]\nColour=red\n") << false;
+    QTest::newRow("a section never closed, written after start-up")
+        << QByteArray("[General\nSets\n") << true;
 }
 
 void TstOptions::keepTurnedOnReplacesAFileItCouldNotUse()
 {
     QFETCH(QByteArray, content);
+    QFETCH(bool, afterStart);
     const QString path = Platform::KeptSettingsPath();
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-    file.close();
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("kept settings file .* defaults")));
+    const auto spoil = [&path, &content] {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    };
+    if (!afterStart) {
+        spoil();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("kept settings file .* defaults")));
+    }
     Restart();
     QVERIFY(!Keep());
+    if (afterStart)
+        spoil();
 
     QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be kept")));
     Action("Keep my settings and best results")->trigger();

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Plays the real game on Wayland: weston's X11 backend runs on a private Xvfb, and the game
-# draws its own title bar there, maximise button included. Presses that button and double-clicks
-# the title bar, each followed by a turn seen on the screen; then plays a one-pair game to its
-# end and presses the game-over box's maximise button too. The windows must keep their size and
-# the game must stay alive throughout. The game logs the compositor's configure events, so that
-# the test sees that weston did maximise.
+# draws its own title bar there, maximise button included. Presses that button twice and
+# double-clicks the title bar, each followed by a turn seen on the screen; then plays a one-pair
+# game to its end and presses the game-over box's maximise button too. The windows must keep
+# their size and the game must stay alive throughout. The game logs the compositor's configure
+# events, so that the test sees that weston did maximise.
 # Usage: wayland.sh <executable>
 set -euo pipefail
 executable=$1
@@ -127,6 +127,14 @@ xs_poll 5 test "$(count_maximised)" -gt 0 || xs_fail "weston did not maximise th
 xdotool mousemove $((XS_X + 60)) $((XS_Y + 520)) mousemove $((XS_X + 65)) $((XS_Y + 525))
 find_window "after the maximise button"
 play_turn "after the maximise button"
+
+# The second maximise goes as the first.
+before=$(count_maximised)
+click_at "$(maximise_x)" "$(title_y)"
+xs_poll 5 test "$(count_maximised)" -gt "$before" || xs_fail "weston did not maximise the game a second time"
+xdotool mousemove $((XS_X + 60)) $((XS_Y + 520)) mousemove $((XS_X + 65)) $((XS_Y + 525))
+find_window "after the maximise button a second time"
+play_turn "after the second maximise"
 
 # Qt 6.4's title bar hands a press to the compositor as a move, and weston maximises nothing on
 # a double click; the count says whether this desktop did.
