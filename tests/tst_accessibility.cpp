@@ -9,6 +9,15 @@
 Q_DECLARE_METATYPE(TCardSuit)
 
 namespace {
+// What the window last had the screen reader say: the name of its notification.
+QString LastSpoken(const QWidget *window)
+{
+    for (QObject *child : window->children())
+        if (QByteArray(child->metaObject()->className()).endsWith("Notification"))
+            return QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
+    return {};
+}
+
 class UrlCatcher : public QObject
 {
     Q_OBJECT
@@ -37,6 +46,8 @@ private slots:
     void radioItemToggledDealsExactlyOnce();
     void spinBoxIsNamedByItsLabel();
     void creditsLineIsAFocusableLink();
+    void outcomeIsSpokenWithThePlayersScoreAndTheNextTurn_data();
+    void outcomeIsSpokenWithThePlayersScoreAndTheNextTurn();
 
 private:
     QList<QAccessibleInterface *> CardChildren() const;
@@ -52,6 +63,37 @@ void TstAccessibility::init()
 void TstAccessibility::cleanup()
 {
     FGame.reset();
+}
+
+void TstAccessibility::outcomeIsSpokenWithThePlayersScoreAndTheNextTurn_data()
+{
+    QTest::addColumn<int>("players");
+    // After a miss on slots 0 and 1, and after a match on 2 and 3.
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("one player") << 1 << "Missed, 0 of 1. Player 1 | Found, 1 of 2. Player 1";
+    QTest::newRow("two players")
+        << 2 << "Missed, 0 of 1. Player 2 | Found, 1 of 1. Player 2 plays again";
+}
+
+void TstAccessibility::outcomeIsSpokenWithThePlayersScoreAndTheNextTurn()
+{
+    QFETCH(int, players);
+    FormDriver &driver = *FGame->Driver;
+    driver.Deal(players, 0, 0, 3, 7);
+    driver.SetCard(0, 7, TCardSuit::Hearts);
+    driver.SetCard(1, 8, TCardSuit::Hearts);
+    driver.SetCard(2, 5, TCardSuit::Clubs);
+    driver.SetCard(3, 5, TCardSuit::Clubs);
+    QStringList outcomes;
+    for (int index : {0, 1, 2, 3}) {
+        driver.Release(driver.Card(index));
+        // The last text after each turn is its outcome, said once the labels show it.
+        if (index % 2 == 1) {
+            outcomes.append(LastSpoken(FGame->Form.get()));
+            QVERIFY(outcomes.last().endsWith(driver.Text("TurnLbl")));
+        }
+    }
+    QTEST(outcomes.join(QStringLiteral(" | ")), "spoken");
 }
 
 // The window's children that are cards, in the window's order.
