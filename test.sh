@@ -9,6 +9,7 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 matchora_setup test
 jobs=$(matchora_jobs)
+test_jobs=$(matchora_test_jobs)
 
 scripts/check-format.sh
 
@@ -17,7 +18,7 @@ tree() {
     shift
     cmake --preset "$preset"
     cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs" "$@"
+    ctest --preset "$preset" -j "$test_jobs" "$@"
 }
 
 tree normal

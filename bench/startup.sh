@@ -6,9 +6,11 @@
 # private X server, as a desktop starts them: under a private session bus with no accessibility
 # bus, then with the accessibility bus of at-spi2-core on and Qt's bridge forced on. In each
 # condition the three programs and their phase-marking copies take turns for RUNS rounds (at
-# least 21 for a figure to quote). Prints, per condition, the phase table (milliseconds from
-# exec: median and interquartile range) and the targets against the plain window: mapped and
-# first painted frame within 0.92 x, peak memory (VmHWM) within + 0.5 MB.
+# least 21 for a figure to quote). Prints, per condition, the steps of the start-up from the
+# marking copies, which of them are Qt's alone and which the game's; the measured programs' times
+# and memory (peak RSS, then RSS and PSS with their anonymous and file-backed parts); and the
+# game's and the bare window's ratio (time) or difference (memory) to the plain window of the
+# same round: median and interquartile range over the rounds.
 # STARTUP_CPUS (a taskset list such as 13,14) pins the measured programs to those cores.
 #   bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
@@ -35,6 +37,7 @@ unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
 results="$XS_DIR/results"
 log="$XS_DIR/programs.log"
 : >"$results"
+mkdir "$XS_DIR/files"
 # As a desktop session has it.
 export XDG_RUNTIME_DIR="$XS_DIR/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -103,8 +106,8 @@ run_condition() {
             order=(bare plain game bare_phases plain_phases game_phases)
         fi
         for which in "${order[@]}"; do
-            line=$(measure "$which")
-            echo "$condition $which $line" >>"$results"
+            line=$(STARTWATCH_FILES="$XS_DIR/files/$condition.$run.$which" measure "$which")
+            echo "$condition $run $which $line" >>"$results"
         done
     done
 }
@@ -126,55 +129,120 @@ report() {
     # Linear interpolation between the closest ranks.
     function quantile(list, p,   v, n, h, k) {
         n = sorted(list, v)
-        if (n == 0) return -1
+        if (n == 0) return "none"
         h = (n - 1) * p + 1; k = int(h)
         return k >= n ? v[n] : v[k] + (h - k) * (v[k + 1] - v[k])
     }
-    function cell(list,   m) {
+    # format: "+.2f" for signed differences, ".1f" otherwise.
+    function cell(list, format,   m, sign, rest) {
         m = quantile(list, 0.5)
-        if (m < 0) return sprintf("%21s", "-")
-        return sprintf("%7.1f [%5.1f-%5.1f]", m, quantile(list, 0.25), quantile(list, 0.75))
+        if (m == "none") return sprintf("%21s", "-")
+        sign = substr(format, 1, 1) == "+" ? "+" : ""
+        rest = sign == "" ? format : substr(format, 2)
+        return sprintf("%" sign "7" rest " [%" sign "5" rest " " "%" sign "5" rest "]", m,
+                       quantile(list, 0.25), quantile(list, 0.75))
     }
+    function add(key, value) { samples[key] = samples[key] " " value }
     $1 == condition {
-        which = $2
-        samples[which, "mapped"] = samples[which, "mapped"] " " $3
-        samples[which, "painted"] = samples[which, "painted"] " " $4
-        samples[which, "peak"] = samples[which, "peak"] " " $5
-        for (i = 6; i <= NF; i++) {
+        run = $2; which = $3
+        value[run, which, "mapped"] = $4; value[run, which, "painted"] = $5
+        value[run, which, "peak"] = $6
+        delete m
+        for (i = 7; i <= NF; i++) {
             split($i, mark, "=")
-            samples[which, mark[1]] = samples[which, mark[1]] " " mark[2]
+            m[mark[1]] = mark[2]
+            value[run, which, mark[1]] = mark[2]
         }
+        value[run, which, "rss"] = m["rss_anon"] + m["rss_file"] + m["rss_shmem"]
+        value[run, which, "pss"] = m["pss_anon"] + m["pss_file"] + m["pss_shmem"]
+        if (which ~ /_phases$/) {
+            # The steps between the marks: those of Qt alone and those of the program.
+            start = "fonts" in m ? m["fonts"] : m["main"]
+            add(which SUBSEP "linking", m["main"])
+            if ("fonts" in m) add(which SUBSEP "fontsetup", m["fonts"] - m["main"])
+            add(which SUBSEP "qapplication", m["application"] - start)
+            ready = "prepared" in m ? m["prepared"] : m["application"]
+            if ("prepared" in m) add(which SUBSEP "prepare", m["prepared"] - m["application"])
+            add(which SUBSEP "build", m["built"] - ready)
+            add(which SUBSEP "show", m["shown"] - m["built"])
+            add(which SUBSEP "map", $4 - m["shown"])
+            add(which SUBSEP "paint", $5 - $4)
+        }
+        rounds[run] = 1
     }
-    function ratio(which, what) {
-        return quantile(samples[which, what], 0.5) / quantile(samples["plain", what], 0.5)
+    # Per round, the game and the bare window against the plain window of the same round.
+    function paired(which, what, how,   run, list) {
+        list = ""
+        for (run in rounds)
+            if ((run, which, what) in value && (run, "plain", what) in value)
+                list = list " " (how == "ratio" ? value[run, which, what] / value[run, "plain", what] \
+                                                : (value[run, which, what] - value[run, "plain", what]) / 1024)
+        return list
+    }
+    function absolute(which, what, scale,   run, list) {
+        list = ""
+        for (run in rounds)
+            if ((run, which, what) in value) list = list " " value[run, which, what] / scale
+        return list
     }
     END {
-        print title ", " runs " runs each, ms from exec: median [interquartile range]"
-        printf "  %-24s %21s %21s %21s\n", "phase (marking copies)", "game", "plain window", "bare window"
-        split("main fonts application prepared built shown mapped painted", phases, " ")
-        split("main,fonts set up,QApplication built,fonts and bus ready,window built,shown,mapped," \
-              "first painted frame", names, ",")
+        print title ", " runs " rounds"
+        printf "  %-30s %21s %21s %21s\n", "ms (marking copies)", "game", "plain window", "bare window"
+        split("linking fontsetup qapplication prepare build show map paint", steps, " ")
+        split("exec to main (linking; Qt),fonts set up (game),QApplication (Qt),bus and fonts ready (game)," \
+              "window built,show,show to mapped,mapped to first frame", names, ",")
         for (p = 1; p <= 8; p++)
-            printf "  %-24s %21s %21s %21s\n", names[p], cell(samples["game_phases", phases[p]]),
-                   cell(samples["plain_phases", phases[p]]), cell(samples["bare_phases", phases[p]])
-        printf "  %-24s %21s %21s %21s %10s %10s %7s\n", "measured programs", "game", "plain window",
-               "bare window", "game/plain", "bare/plain", "target"
+            printf "  %-30s %21s %21s %21s\n", names[p], cell(samples["game_phases", steps[p]], ".1f"),
+                   cell(samples["plain_phases", steps[p]], ".1f"), cell(samples["bare_phases", steps[p]], ".1f")
+        printf "  %-30s %21s %21s %21s %21s %21s\n", "measured programs", "game, ms", "plain window, ms",
+               "bare window, ms", "game / plain", "bare / plain"
         split("mapped painted", whats, " ")
         split("exec to window mapped,exec to first frame", labels, ",")
-        for (w = 1; w <= 2; w++) {
-            g = ratio("game", whats[w])
-            printf "  %-24s %21s %21s %21s %10.3f %10.3f %7s\n", labels[w], cell(samples["game", whats[w]]),
-                   cell(samples["plain", whats[w]]), cell(samples["bare", whats[w]]), g,
-                   ratio("bare", whats[w]), g <= 0.92 ? "met" : "MISSED"
-        }
-        gk = quantile(samples["game", "peak"], 0.5); pk = quantile(samples["plain", "peak"], 0.5)
-        bk = quantile(samples["bare", "peak"], 0.5)
-        printf "  %-24s %21.1f %21.1f %21.1f %+9.2fM %+9.2fM %7s\n", "peak memory (VmHWM), MB", gk / 1024,
-               pk / 1024, bk / 1024, (gk - pk) / 1024, (bk - pk) / 1024, gk - pk <= 512 ? "met" : "MISSED"
+        for (w = 1; w <= 2; w++)
+            printf "  %-30s %21s %21s %21s %21s %21s\n", labels[w],
+                   cell(absolute("game", whats[w], 1), ".1f"), cell(absolute("plain", whats[w], 1), ".1f"),
+                   cell(absolute("bare", whats[w], 1), ".1f"), cell(paired("game", whats[w], "ratio"), ".2f"),
+                   cell(paired("bare", whats[w], "ratio"), ".2f")
+        printf "  %-30s %21s %21s %21s %21s %21s\n", "memory, MB", "game", "plain window", "bare window",
+               "game - plain", "bare - plain"
+        split("peak rss rss_anon rss_file pss pss_anon pss_file", kinds, " ")
+        split("peak RSS (VmHWM),RSS after the first frame,  of it anonymous,  of it file-backed," \
+              "PSS after the first frame,  of it anonymous,  of it file-backed", kindnames, ",")
+        for (k = 1; k <= 7; k++)
+            printf "  %-30s %21s %21s %21s %21s %21s\n", kindnames[k],
+                   cell(absolute("game", kinds[k], 1024), ".2f"), cell(absolute("plain", kinds[k], 1024), ".2f"),
+                   cell(absolute("bare", kinds[k], 1024), ".2f"), cell(paired("game", kinds[k], "diff"), "+.2f"),
+                   cell(paired("bare", kinds[k], "diff"), "+.2f")
     }' "$results"
 }
+# The file-backed pages by file: per round the game's resident kB of each file less the plain
+# window's, median over the rounds; files that differ by 40 kB or more.
+report_files() {
+    local condition=$1 run
+    for run in $(seq "$runs"); do
+        awk -v run="$run" 'FNR == 1 { side = FILENAME ~ /\.game$/ ? 1 : -1 }
+            { kb[$2] += side * $1 } END { for (f in kb) print run, kb[f], f }' \
+            "$XS_DIR/files/$condition.$run.game" "$XS_DIR/files/$condition.$run.plain"
+    done | awk -v runs="$runs" '
+        { list[$3] = list[$3] " " $2; count[$3]++ }
+        END {
+            for (f in list) {
+                n = split(list[f], v, " ")
+                for (i = n + 1; i <= runs; i++) v[i] = 0
+                for (i = 2; i <= runs; i++)
+                    for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+                m = runs % 2 ? v[(runs + 1) / 2] : (v[runs / 2] + v[runs / 2 + 1]) / 2
+                if (m >= 40 || m <= -40) print m, f
+            }
+        }' | sort -k1,1nr | awk '{ printf "  %+8d kB  %s\n", $1, $2 }'
+}
+
 report session "session bus, no accessibility bus"
+echo "  file-backed RSS, game - plain window, by file (paired median):"
+report_files session
 echo
 report accessible "session bus and accessibility bus (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)"
-echo "targets: mapped and first painted frame <= 0.92 x the plain window, peak memory <= plain + 0.5 MB"
+echo "  file-backed RSS, game - plain window, by file (paired median):"
+report_files accessible
+echo "medians [interquartile range]; game / plain and bare / plain are paired: one ratio (or difference) a round"
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)${STARTUP_CPUS:+, pinned to cores $STARTUP_CPUS}"

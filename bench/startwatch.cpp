@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Starts a program on the X display and prints, on one line, the milliseconds from its start to
 // the mapping of its window, to a given colour at a given point of that window, and its peak
-// resident memory in kB (VmHWM) a moment later. Exits non-zero if the window never shows.
+// resident memory in kB (VmHWM) a moment later, followed by its resident memory then as
+// rss_anon=KB rss_file=KB rss_shmem=KB pss_anon=KB pss_file=KB pss_shmem=KB. Exits non-zero if
+// the window never shows. With STARTWATCH_FILES set, each mapped file's resident kB is written
+// to the file it names.
 // The program's stderr passes through, except its phase marks ("phase NAME NANOSECONDS", see
 // platform/startup.h): those follow on the line as NAME=MILLISECONDS, in the order they came.
 //
 //   startwatch TITLE X Y RRGGBB -- PROGRAM [ARGUMENTS...]
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,11 +18,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -57,13 +63,54 @@ long Pixel(xcb_connection_t *x, xcb_window_t window, int px, int py)
     return bgr[2] << 16 | bgr[1] << 8 | bgr[0];
 }
 
-long PeakMemoryKb(pid_t pid)
+// The kB figure of one "Name:   123 kB" line of a /proc file, or -1.
+long ProcKb(const std::string &file, const std::string &name)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(name + ":", 0) == 0)
+            return std::strtol(line.c_str() + name.size() + 1, nullptr, 10);
     return -1;
+}
+
+// The resident memory now, split into anonymous and file-backed pages, as RSS and as PSS (the
+// shared pages divided among their users): NAME=KB marks.
+std::string MemoryMarks(pid_t pid)
+{
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::string marks;
+    for (const auto &[file, field, name] : {std::tuple{"/status", "RssAnon", "rss_anon"},
+                                            std::tuple{"/status", "RssFile", "rss_file"},
+                                            std::tuple{"/status", "RssShmem", "rss_shmem"},
+                                            std::tuple{"/smaps_rollup", "Pss_Anon", "pss_anon"},
+                                            std::tuple{"/smaps_rollup", "Pss_File", "pss_file"},
+                                            std::tuple{"/smaps_rollup", "Pss_Shmem", "pss_shmem"}})
+        marks += " " + std::string(name) + "=" + std::to_string(ProcKb(proc + file, field));
+    return marks;
+}
+
+// Writes each mapped file's resident kB, "KB PATH" a line, where STARTWATCH_FILES names a file.
+void WriteResidentFiles(pid_t pid)
+{
+    const char *out = std::getenv("STARTWATCH_FILES");
+    if (!out)
+        return;
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    std::map<std::string, long> resident;
+    std::string path;
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.rfind("Rss:", 0) == 0) {
+            if (!path.empty())
+                resident[path] += std::strtol(line.c_str() + 4, nullptr, 10);
+        } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+                   line.find('-') < line.find(' ')) {
+            const auto slash = line.find(" /");
+            path = slash == std::string::npos ? std::string() : line.substr(slash + 1);
+        }
+    }
+    std::ofstream file(out);
+    for (const auto &[name, kb] : resident)
+        file << kb << ' ' << name << '\n';
 }
 
 double MillisecondsSince(Clock::time_point start)
@@ -185,10 +232,13 @@ int main(int argc, char *argv[])
     }
     const double painted = MillisecondsSince(start);
     std::this_thread::sleep_for(MemorySettle);
-    const long peak = PeakMemoryKb(child);
+    const long peak = ProcKb("/proc/" + std::to_string(child) + "/status", "VmHWM");
+    const std::string memory = MemoryMarks(child);
+    WriteResidentFiles(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(x);
-    std::printf("%.2f %.2f %ld%s\n", mapped, painted, peak, childErrors.Phases(start).c_str());
+    std::printf("%.2f %.2f %ld%s%s\n", mapped, painted, peak, memory.c_str(),
+                childErrors.Phases(start).c_str());
     return peak > 0 ? 0 : 1;
 }

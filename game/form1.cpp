@@ -445,6 +445,10 @@ void TForm1::ShowGameOver()
                     GameTexts::GameOver(FGame, newBest ? &kind : nullptr), QMessageBox::Ok, this);
     // A dialog is a window of its own and inherits no font from the game's.
     box.setFont(font());
+    // Each new icon from the style is painted into the pixmap cache under a key of its own, two
+    // kilobytes a game for the whole session: every message shows the first one's icon.
+    static const QIcon OkIcon = box.button(QMessageBox::Ok)->icon();
+    box.button(QMessageBox::Ok)->setIcon(OkIcon);
     Platform::RunMessage(&box);
 }
 

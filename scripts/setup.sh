@@ -57,6 +57,17 @@ matchora_setup() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Build jobs: one a core this process may use (taskset counts), at most 6 on a shared machine.
 matchora_jobs() {
-    nproc 2>/dev/null || echo 2
+    local cores
+    cores=$(nproc 2>/dev/null || echo 2)
+    echo $((cores < 6 ? cores : 6))
+}
+
+# Test jobs: three a core, since the real-window tests mostly wait on their X servers and on
+# the game's pauses; at most 6.
+matchora_test_jobs() {
+    local cores
+    cores=$(nproc 2>/dev/null || echo 2)
+    echo $((cores * 3 < 6 ? cores * 3 : 6))
 }

@@ -17,5 +17,4 @@ target_link_libraries(tst_faults PRIVATE Qt6::GuiPrivate)
 add_test(NAME realwindow_badinput
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/realwindow/badinput.sh $<TARGET_FILE:matchora>)
 set_tests_properties(realwindow_badinput PROPERTIES
-                     ENVIRONMENT "${MATCHORA_TEST_ENVIRONMENT}" TIMEOUT 150
-                     RESOURCE_LOCK xserver)
+                     ENVIRONMENT "${MATCHORA_TEST_ENVIRONMENT}" TIMEOUT 150)

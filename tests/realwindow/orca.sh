@@ -11,6 +11,10 @@ source "$here/xsession.sh"
 source "$here/orcasession.sh"
 
 or_require_free_reader
+# The other tests run beside this one. What is judged here is what Orca says within the game's
+# pauses, so the whole session (server, buses, game, Orca) goes before them where the user may
+# raise its priority (root may; for others this changes nothing).
+renice -n -5 -p $$ >/dev/null 2>&1 || true
 xs_start_server
 # MATCHORA_ORCA_LOG=FILE keeps Orca's debug log for a look afterwards.
 trap 'or_stop; [ -z "${MATCHORA_ORCA_LOG:-}" ] || cp "$OR_LOG" "$MATCHORA_ORCA_LOG"; xs_stop' EXIT

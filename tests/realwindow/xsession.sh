@@ -7,10 +7,15 @@ xs_fail() {
 }
 
 # Starts Xvfb on a free display, with a screen of the size given (1024x768x24 unless told), and a
-# session bus of its own; exports DISPLAY and DBUS_SESSION_BUS_ADDRESS.
+# session bus and runtime folder of its own; exports DISPLAY, DBUS_SESSION_BUS_ADDRESS and
+# XDG_RUNTIME_DIR.
 xs_start_server() {
     local screen=${1:-1024x768x24} fifo
     XS_DIR=$(mktemp -d)
+    # Runtime files of the test's own (the accessibility bus's socket, Qt's), so that tests can
+    # run side by side.
+    export XDG_RUNTIME_DIR="$XS_DIR/xdg-runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     fifo="$XS_DIR/display"
     mkfifo "$fifo"
     # -noreset: otherwise the server resets whenever its last client leaves, and a client that
