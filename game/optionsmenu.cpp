@@ -3,6 +3,7 @@
 
 #include "cards/cardpictures.h"
 #include "game/bestresultsdialog.h"
+#include "game/helpdialog.h"
 
 #include <QActionGroup>
 #include <QDialog>
@@ -13,7 +14,7 @@ namespace {
 const char *const BackTitles[BackCount] = {"Standard 1", "Standard 2", "Fishes 1", "Fishes 2",
                                            "Beach",      "Leaves 1",   "Leaves 2", "Robot",
                                            "Roses",      "Shell",      "Castle",   "Hand"};
-const char *const ViewTitles[] = {"Normal", "Longer", "Longest"};
+const char *const ViewTitles[] = {"Normal", "Longer", "Longest", "Until I press"};
 
 // Shown, not run: a nested loop here could sit inside a turn's pause. Not modal either, since Qt
 // drops the window manager's close of a window behind a modal dialog, and the game's shortcuts
@@ -63,6 +64,10 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
     connect(FKeep, &QAction::triggered, this, &TOptionsMenu::KeepTriggered);
     connect(FMenu->addAction(QStringLiteral("Best results\u2026")), &QAction::triggered, this,
             &TOptionsMenu::BestResultsAsked);
+    connect(FMenu->addAction(QStringLiteral("Help")), &QAction::triggered, this,
+            &TOptionsMenu::ShowHelp);
+    connect(FMenu->addAction(QStringLiteral("About Matchora")), &QAction::triggered, this,
+            &TOptionsMenu::ShowAbout);
     Show(TOptions{});
 }
 
@@ -130,4 +135,22 @@ void TOptionsMenu::ShowBestResults(const TBestResults &best, bool keep)
     QDialog *dialog = MakeBestResultsDialog(best, note, FParent);
     dialog->setFont(FParent->font());
     Open(dialog);
+}
+
+void TOptionsMenu::ShowHelp()
+{
+    if (!FHelp)
+        FHelp = MakeHelpDialog(FParent);
+    Open(FHelp);
+    FHelp->raise();
+    FHelp->activateWindow();
+}
+
+void TOptionsMenu::ShowAbout()
+{
+    if (!FAbout)
+        FAbout = MakeAboutBox(FParent);
+    Open(FAbout);
+    FAbout->raise();
+    FAbout->activateWindow();
 }
