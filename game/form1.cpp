@@ -211,6 +211,8 @@ void TForm1::ConnectControls()
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     quit->setContext(Qt::ApplicationShortcut);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    // A wait for the player has no end of its own.
+    Platform::LetThroughWaits(quit);
 }
 
 void TForm1::ConnectOptions()

@@ -4,6 +4,7 @@
 #include "cards/cardpictures.h"
 #include "game/bestresultsdialog.h"
 #include "game/helpdialog.h"
+#include "platform/announcer.h"
 
 #include <QActionGroup>
 #include <QDialog>
@@ -40,7 +41,10 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
         action->setCheckable(true);
         action->setData(i);
         FBacks->addAction(action);
-        connect(action, &QAction::triggered, this, [this, back] { Q_EMIT BackChosen(back); });
+        connect(action, &QAction::triggered, this, [this, back] {
+            Confirm(QStringLiteral("Card back: ") + QString::fromLatin1(BackTitles[int(back)]));
+            Q_EMIT BackChosen(back);
+        });
     }
     // The pictures are decoded when the backs are first shown, not at start-up.
     connect(backs, &QMenu::aboutToShow, this, [this] {
@@ -56,7 +60,11 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
         QAction *action = views->addAction(QString::fromLatin1(ViewTitles[static_cast<int>(view)]));
         action->setCheckable(true);
         FViews->addAction(action);
-        connect(action, &QAction::triggered, this, [this, view] { Q_EMIT ViewChosen(view); });
+        connect(action, &QAction::triggered, this, [this, view] {
+            Confirm(QStringLiteral("Cards stay on view: ") +
+                    QString::fromLatin1(ViewTitles[static_cast<int>(view)]));
+            Q_EMIT ViewChosen(view);
+        });
     }
 
     FKeep = FMenu->addAction(QStringLiteral("Keep my settings and best results"));
@@ -81,6 +89,14 @@ void TOptionsMenu::Show(const TOptions &options)
 void TOptionsMenu::Popup(QPoint globalPos)
 {
     FMenu->popup(globalPos);
+    // A reader says nothing of a menu opened with no entry active, and one made active would
+    // change its look.
+    Confirm(QStringLiteral("Options menu, ") + FMenu->actions().constFirst()->text());
+}
+
+void TOptionsMenu::Confirm(const QString &text)
+{
+    Platform::Announce(FParent->window(), text);
 }
 
 void TOptionsMenu::KeepTriggered(bool checked)
@@ -92,6 +108,7 @@ void TOptionsMenu::KeepTriggered(bool checked)
     // Picked again while the question is open: that is an answer too.
     if (FQuestion)
         FQuestion->done(QMessageBox::No);
+    Confirm(QStringLiteral("Your settings and best results are kept"));
     Q_EMIT KeepChosen(true);
 }
 
@@ -116,8 +133,10 @@ void TOptionsMenu::AskToForget()
         FQuestion = nullptr;
         const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
         FKeep->setChecked(!yes);
-        if (yes)
-            Q_EMIT KeepChosen(false);
+        if (!yes)
+            return;
+        Confirm(QStringLiteral("Your settings and best results are no longer kept"));
+        Q_EMIT KeepChosen(false);
     });
     Open(box);
 }

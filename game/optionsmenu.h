@@ -47,6 +47,8 @@ Q_SIGNALS:
 private:
     void KeepTriggered(bool checked);
     void AskToForget();
+    // Has the screen reader confirm what the menu did, in a few words.
+    void Confirm(const QString &text);
 
     QWidget *FParent;
     QMenu *FMenu = nullptr;

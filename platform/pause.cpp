@@ -62,23 +62,32 @@ bool IsForTheReader(const QObject *receiver, const QEvent *event)
     return IsKeyFromWindowSystem(event) && receiver->isWindowType() && QAccessible::isActive();
 }
 
-// The shortcuts that a pause lets through, for LetThroughPauses.
-QList<QPointer<QShortcut>> &Unheld()
+using TShortcuts = QList<QPointer<QShortcut>>;
+
+// The shortcuts that every pause lets through, for LetThroughPauses.
+TShortcuts &Unheld()
 {
-    static QList<QPointer<QShortcut>> shortcuts;
+    static TShortcuts shortcuts;
     return shortcuts;
 }
 
-// Whether an event is one of those shortcuts, or its key.
-bool IsUnheld(const QObject *receiver, const QEvent *event)
+// Those that a wait for the player lets through besides, for LetThroughWaits.
+TShortcuts &UnheldInWaits()
+{
+    static TShortcuts shortcuts;
+    return shortcuts;
+}
+
+// Whether an event is one of the shortcuts, or its key.
+bool IsOneOf(const TShortcuts &shortcuts, const QObject *receiver, const QEvent *event)
 {
     if (event->type() == QEvent::Shortcut)
-        return Unheld().contains(qobject_cast<const QShortcut *>(receiver));
+        return shortcuts.contains(qobject_cast<const QShortcut *>(receiver));
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
         event->type() != QEvent::ShortcutOverride)
         return false;
     const QKeyCombination keys = static_cast<const QKeyEvent *>(event)->keyCombination();
-    for (const QShortcut *shortcut : Unheld())
+    for (const QShortcut *shortcut : shortcuts)
         if (shortcut && shortcut->key()[0] == keys)
             return true;
     return false;
@@ -200,7 +209,8 @@ private:
                                                                          : TFate::Drop;
             return shortcut && !ForMessage(receiver) ? TFate::Drop : TFate::Pass;
         }
-        if (IsUnheld(receiver, event))
+        if (IsOneOf(Unheld(), receiver, event) ||
+            (FWaitFor && IsOneOf(UnheldInWaits(), receiver, event)))
             return TFate::Pass;
         const bool key = IsKeyFromWindowSystem(event) && IsHeldInput(event->type());
         return input || key || shortcut ? TFate::Hold : TFate::Pass;
@@ -331,6 +341,11 @@ void PauseUntilPressed(QWidget *window)
 void LetThroughPauses(QShortcut *shortcut)
 {
     Unheld().append(shortcut);
+}
+
+void LetThroughWaits(QShortcut *shortcut)
+{
+    UnheldInWaits().append(shortcut);
 }
 
 void RunMessage(QDialog *message)

@@ -27,6 +27,9 @@ void PauseUntilPressed(QWidget *window);
 // A shortcut that works during a pause: neither it nor its key is held. For one that changes
 // nothing in the game.
 void LetThroughPauses(QShortcut *shortcut);
+// A shortcut that works during a pause until the player goes on, which has no end of its own:
+// one that ends the program, as the window manager's close does.
+void LetThroughWaits(QShortcut *shortcut);
 
 // Shows a message and waits until it closes, as a modal dialog would: mouse and keys reach the
 // message only, and the calls given to Hold are held and replayed as after a pause. Unlike a
