@@ -24,6 +24,8 @@ void Open(QDialog *dialog)
 {
     dialog->setWindowModality(Qt::NonModal);
     dialog->show();
+    // Without a window manager nothing else gives it the keys.
+    dialog->activateWindow();
 }
 } // namespace
 
@@ -162,7 +164,6 @@ void TOptionsMenu::ShowHelp()
         FHelp = MakeHelpDialog(FParent);
     Open(FHelp);
     FHelp->raise();
-    FHelp->activateWindow();
 }
 
 void TOptionsMenu::ShowAbout()
@@ -171,5 +172,4 @@ void TOptionsMenu::ShowAbout()
         FAbout = MakeAboutBox(FParent);
     Open(FAbout);
     FAbout->raise();
-    FAbout->activateWindow();
 }
