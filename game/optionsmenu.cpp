@@ -156,6 +156,7 @@ void TOptionsMenu::ShowBestResults(const TBestResults &best, bool keep)
     QDialog *dialog = MakeBestResultsDialog(best, note, FParent);
     dialog->setFont(FParent->font());
     Open(dialog);
+    Confirm(BestResultsSummary(best, note));
 }
 
 void TOptionsMenu::ShowHelp()

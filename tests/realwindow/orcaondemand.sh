@@ -3,7 +3,7 @@
 # What Orca, Debian's screen reader, says of what the player asks for, played by keys under
 # openbox, judged by Orca's debug log against the screen: the window's title on "read title",
 # the state key (at once, and during a wait), the wait until a press and its keys, the options
-# menu's opening and a choice made in it. Every check runs; the test fails if any failed.
+# menu's opening, a choice made in it, and the best results as they open. Every check runs; the test fails if any failed.
 # Usage: orcaondemand.sh <executable>
 set -euo pipefail
 executable=$1
@@ -39,6 +39,13 @@ expect "$m" "Options menu, Card back" 3 "the menu's opening with its first entry
 m=$(or_mark)
 xdotool key Down Right Down Return
 expect "$m" "^notification Card back: Standard 2\.?$" 3 "the back chosen"
+# The best results, spoken as they open, with the table's headers.
+m=$(or_mark)
+xdotool key shift+F10 Down Down Down Down Return
+expect "$m" "^notification Best results, 0 rows\. .* Columns: Cards per set, Match type, Number of sets, Fewest guesses, Date\.?$" 3 \
+    "the best results on entering, with headers"
+xdotool key Escape
+xs_focus "$XS_WINDOW"
 
 key_until Tab "Face-down card, row 1, column 1 push button" 8
 m=$(or_mark)
