@@ -12,6 +12,24 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+QStringList Headers()
+{
+    return {GameTexts::CardsPerSetTitle(), GameTexts::MatchTypeTitle(),
+            QStringLiteral("Number of sets"), QStringLiteral("Fewest guesses"),
+            QStringLiteral("Date")};
+}
+} // namespace
+
+QString BestResultsSummary(const TBestResults &best, const QString &note)
+{
+    const auto rows = best.Results().size();
+    return QStringLiteral("Best results, %1 %2. %3 Columns: %4")
+        .arg(rows)
+        .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"), note,
+             Headers().join(QStringLiteral(", ")));
+}
+
 QDialog *MakeBestResultsDialog(const TBestResults &best, const QString &note, QWidget *parent)
 {
     auto *dialog = new QDialog(parent);
@@ -21,9 +39,7 @@ QDialog *MakeBestResultsDialog(const TBestResults &best, const QString &note, QW
     label->setWordWrap(true);
     layout->addWidget(label);
 
-    const QStringList headers = {GameTexts::CardsPerSetTitle(), GameTexts::MatchTypeTitle(),
-                                 QStringLiteral("Number of sets"), QStringLiteral("Fewest guesses"),
-                                 QStringLiteral("Date")};
+    const QStringList headers = Headers();
     auto *table = new QTableWidget(static_cast<int>(best.Results().size()),
                                    static_cast<int>(headers.size()), dialog);
     table->setObjectName(QStringLiteral("BestResultsTable"));

@@ -142,6 +142,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     FOptions = new TOptionsMenu(this);
     FOptions->Show(FKept.Options());
     ConnectOptions();
+    ConnectHelpKeys();
     FTableFocus = new TTableFocus(this, MatchTypeGrp, FGame);
 }
 
@@ -210,6 +211,8 @@ void TForm1::ConnectControls()
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     quit->setContext(Qt::ApplicationShortcut);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    // A wait for the player has no end of its own.
+    Platform::LetThroughWaits(quit);
 }
 
 void TForm1::ConnectOptions()
@@ -226,6 +229,22 @@ void TForm1::ConnectOptions()
     for (const QKeySequence &keys :
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &TForm1::PopupOptionsMenu);
+}
+
+void TForm1::ConnectHelpKeys()
+{
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, FOptions,
+            &TOptionsMenu::ShowHelp);
+    // F2: no key of Orca's without its modifier, in either keyboard layout, and no control here
+    // types it. It reads only, so a pause lets it through.
+    auto *state = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(state, &QShortcut::activated, this, &TForm1::SpeakState);
+    Platform::LetThroughPauses(state);
+}
+
+void TForm1::SpeakState()
+{
+    Platform::Announce(this, GameTexts::StateAnnouncement(FGame));
 }
 
 TGameSettings TForm1::ReadSettings() const
@@ -388,7 +407,10 @@ void TForm1::StaticText1Click()
 
 int TForm1::PauseMilliseconds() const
 {
-    return FGame.Settings().PauseMilliseconds(ViewFactor(FKept.Options().View));
+    const TView view = FKept.Options().View;
+    if (view == TView::UntilPressed)
+        return Platform::UntilPressed;
+    return FGame.Settings().PauseMilliseconds(ViewFactor(view));
 }
 
 void TForm1::CardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint)
@@ -410,7 +432,7 @@ void TForm1::PressSlot(int slot, int deal)
         return;
     const QScopedValueRollback<TCard *> releasing(FReleasing, FCurrentDeck->Cards()[slot]);
     FCurrentDeck->Dress(slot, FGame.Table()[slot]);
-    Platform::Announce(this, GameTexts::FaceName(FGame.Table()[slot].Card));
+    Platform::Announce(this, TurnedText(slot, turned));
     if (turned == TMatchGame::TPress::Turned)
         return;
     if (FGame.State() == TMatchGame::TState::Over) {
@@ -431,9 +453,21 @@ void TForm1::PressSlot(int slot, int deal)
     Platform::Announce(this, GameTexts::TurnAnnouncement(FGame));
 }
 
+QString TForm1::TurnedText(int slot, TMatchGame::TPress turned) const
+{
+    const TCardIdentity card = FGame.Table()[slot].Card;
+    const bool waits = turned == TMatchGame::TPress::TurnComplete &&
+                       FGame.State() == TMatchGame::TState::Showing &&
+                       PauseMilliseconds() == Platform::UntilPressed;
+    return waits ? GameTexts::WaitAnnouncement(card) : GameTexts::FaceName(card);
+}
+
 void TForm1::PauseTurn()
 {
-    Platform::Pause(PauseMilliseconds());
+    if (PauseMilliseconds() == Platform::UntilPressed)
+        Platform::PauseUntilPressed(this);
+    else
+        Platform::Pause(PauseMilliseconds());
 }
 
 void TForm1::ShowGameOver()

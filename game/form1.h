@@ -83,6 +83,9 @@ public:
     // Opens the options menu at the focus, as the Menu key does; asked for as a call during a
     // pause or the game-over message, it opens after them.
     void ShowOptionsMenu();
+    // Has the screen reader speak the game as it stands; changes nothing, so it works during a
+    // pause too.
+    void SpeakState();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -100,6 +103,8 @@ private:
     }
     void ConnectControls();
     void ConnectOptions();
+    // F1 for the help, F2 for the state.
+    void ConnectHelpKeys();
     void WriteSettings(const TGameSettings &settings);
     // Queues the work behind what a pause or the game-over message holds, to run after it in
     // arrival order; false when nothing holds it and the caller goes ahead.
@@ -110,6 +115,9 @@ private:
     // A left release on a face-down card, made while the table of deal `deal` was on view.
     void PressSlot(int slot, int deal);
     void PauseTurn();
+    // What the reader says as a card turns up: its face, and when the turn then waits for the
+    // player, the keys that go on.
+    QString TurnedText(int slot, TMatchGame::TPress turned) const;
     void ShowGameOver();
     void PopupOptionsMenu();
     void ChooseBack(TDecks back);

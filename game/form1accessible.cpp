@@ -16,7 +16,8 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
 }
 } // namespace
 
-TForm1Accessible::TForm1Accessible(TForm1 *form) : QAccessibleWidget(form) {}
+// A frame, as a reader takes a top-level window, so that its "read title" speaks the title.
+TForm1Accessible::TForm1Accessible(TForm1 *form) : QAccessibleWidget(form, QAccessible::Window) {}
 
 void TForm1Accessible::Install()
 {

@@ -3,6 +3,8 @@
 
 #include "cards/cardpictures.h"
 #include "game/bestresultsdialog.h"
+#include "game/helpdialog.h"
+#include "platform/announcer.h"
 
 #include <QActionGroup>
 #include <QDialog>
@@ -13,7 +15,7 @@ namespace {
 const char *const BackTitles[BackCount] = {"Standard 1", "Standard 2", "Fishes 1", "Fishes 2",
                                            "Beach",      "Leaves 1",   "Leaves 2", "Robot",
                                            "Roses",      "Shell",      "Castle",   "Hand"};
-const char *const ViewTitles[] = {"Normal", "Longer", "Longest"};
+const char *const ViewTitles[] = {"Normal", "Longer", "Longest", "Until I press"};
 
 // Shown, not run: a nested loop here could sit inside a turn's pause. Not modal either, since Qt
 // drops the window manager's close of a window behind a modal dialog, and the game's shortcuts
@@ -42,7 +44,10 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
         action->setCheckable(true);
         action->setData(i);
         FBacks->addAction(action);
-        connect(action, &QAction::triggered, this, [this, back] { Q_EMIT BackChosen(back); });
+        connect(action, &QAction::triggered, this, [this, back] {
+            Confirm(QStringLiteral("Card back: ") + QString::fromLatin1(BackTitles[int(back)]));
+            Q_EMIT BackChosen(back);
+        });
     }
     // The pictures are decoded when the backs are first shown, not at start-up.
     connect(backs, &QMenu::aboutToShow, this, [this] {
@@ -58,7 +63,11 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
         QAction *action = views->addAction(QString::fromLatin1(ViewTitles[static_cast<int>(view)]));
         action->setCheckable(true);
         FViews->addAction(action);
-        connect(action, &QAction::triggered, this, [this, view] { Q_EMIT ViewChosen(view); });
+        connect(action, &QAction::triggered, this, [this, view] {
+            Confirm(QStringLiteral("Cards stay on view: ") +
+                    QString::fromLatin1(ViewTitles[static_cast<int>(view)]));
+            Q_EMIT ViewChosen(view);
+        });
     }
 
     FKeep = FMenu->addAction(QStringLiteral("Keep my settings and best results"));
@@ -66,6 +75,10 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
     connect(FKeep, &QAction::triggered, this, &TOptionsMenu::KeepTriggered);
     connect(FMenu->addAction(QStringLiteral("Best results\u2026")), &QAction::triggered, this,
             &TOptionsMenu::BestResultsAsked);
+    connect(FMenu->addAction(QStringLiteral("Help")), &QAction::triggered, this,
+            &TOptionsMenu::ShowHelp);
+    connect(FMenu->addAction(QStringLiteral("About Matchora")), &QAction::triggered, this,
+            &TOptionsMenu::ShowAbout);
     Show(TOptions{});
 }
 
@@ -79,6 +92,14 @@ void TOptionsMenu::Show(const TOptions &options)
 void TOptionsMenu::Popup(QPoint globalPos)
 {
     FMenu->popup(globalPos);
+    // A reader says nothing of a menu opened with no entry active, and one made active would
+    // change its look.
+    Confirm(QStringLiteral("Options menu, ") + FMenu->actions().constFirst()->text());
+}
+
+void TOptionsMenu::Confirm(const QString &text)
+{
+    Platform::Announce(FParent->window(), text);
 }
 
 void TOptionsMenu::KeepTriggered(bool checked)
@@ -90,6 +111,7 @@ void TOptionsMenu::KeepTriggered(bool checked)
     // Picked again while the question is open: that is an answer too.
     if (FQuestion)
         FQuestion->done(QMessageBox::No);
+    Confirm(QStringLiteral("Your settings and best results are kept"));
     Q_EMIT KeepChosen(true);
 }
 
@@ -114,8 +136,10 @@ void TOptionsMenu::AskToForget()
         FQuestion = nullptr;
         const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
         FKeep->setChecked(!yes);
-        if (yes)
-            Q_EMIT KeepChosen(false);
+        if (!yes)
+            return;
+        Confirm(QStringLiteral("Your settings and best results are no longer kept"));
+        Q_EMIT KeepChosen(false);
     });
     Open(box);
 }
@@ -133,4 +157,21 @@ void TOptionsMenu::ShowBestResults(const TBestResults &best, bool keep)
     QDialog *dialog = MakeBestResultsDialog(best, note, FParent);
     dialog->setFont(FParent->font());
     Open(dialog);
+    Confirm(BestResultsSummary(best, note));
+}
+
+void TOptionsMenu::ShowHelp()
+{
+    if (!FHelp)
+        FHelp = MakeHelpDialog(FParent);
+    Open(FHelp);
+    FHelp->raise();
+}
+
+void TOptionsMenu::ShowAbout()
+{
+    if (!FAbout)
+        FAbout = MakeAboutBox(FParent);
+    Open(FAbout);
+    FAbout->raise();
 }

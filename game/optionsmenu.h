@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class QAction;
+class QDialog;
 class QActionGroup;
 class QMenu;
 class QMessageBox;
@@ -31,6 +32,10 @@ public:
     void Popup(QPoint globalPos);
     // The best results as a table, with a note on what it shows.
     void ShowBestResults(const TBestResults &best, bool keep);
+    // The rules and the keys, as a text read paragraph by paragraph; one window at a time.
+    void ShowHelp();
+    // The version, the licence and the home page.
+    void ShowAbout();
 
 Q_SIGNALS:
     void BackChosen(TDecks back);
@@ -42,6 +47,8 @@ Q_SIGNALS:
 private:
     void KeepTriggered(bool checked);
     void AskToForget();
+    // Has the screen reader confirm what the menu did, in a few words.
+    void Confirm(const QString &text);
 
     QWidget *FParent;
     QMenu *FMenu = nullptr;
@@ -49,4 +56,6 @@ private:
     QActionGroup *FViews = nullptr;
     QAction *FKeep = nullptr;
     QPointer<QMessageBox> FQuestion;
+    QPointer<QDialog> FHelp;
+    QPointer<QDialog> FAbout;
 };

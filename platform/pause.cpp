@@ -9,13 +9,18 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <vector>
 
 namespace Platform {
 namespace {
+// The loop of a pause until the player goes on, while it runs.
+QEventLoop *WaitLoop = nullptr;
+
 bool IsHeldInput(QEvent::Type type)
 {
     switch (type) {
@@ -57,6 +62,44 @@ bool IsForTheReader(const QObject *receiver, const QEvent *event)
     return IsKeyFromWindowSystem(event) && receiver->isWindowType() && QAccessible::isActive();
 }
 
+using TShortcuts = QList<QPointer<QShortcut>>;
+
+// The shortcuts that every pause lets through, for LetThroughPauses.
+TShortcuts &Unheld()
+{
+    static TShortcuts shortcuts;
+    return shortcuts;
+}
+
+// Those that a wait for the player lets through besides, for LetThroughWaits.
+TShortcuts &UnheldInWaits()
+{
+    static TShortcuts shortcuts;
+    return shortcuts;
+}
+
+// Whether an event is one of the shortcuts, or its key.
+bool IsOneOf(const TShortcuts &shortcuts, const QObject *receiver, const QEvent *event)
+{
+    if (event->type() == QEvent::Shortcut)
+        return shortcuts.contains(qobject_cast<const QShortcut *>(receiver));
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
+        event->type() != QEvent::ShortcutOverride)
+        return false;
+    const QKeyCombination keys = static_cast<const QKeyEvent *>(event)->keyCombination();
+    for (const QShortcut *shortcut : shortcuts)
+        if (shortcut && shortcut->key()[0] == keys)
+            return true;
+    return false;
+}
+
+bool IsGoOnKey(const QKeyEvent *event)
+{
+    const auto key = event->key();
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 // Sends a mouse event anew. A copy of Qt's own would share its point with the device's current
 // one, which the next mouse event moves: a held release would land where a later click was.
 std::function<void()> MouseReplay(QObject *receiver, const QMouseEvent *event)
@@ -83,7 +126,9 @@ std::function<void()> MouseReplay(QObject *receiver, const QMouseEvent *event)
 class WorkHold : public QObject
 {
 public:
-    explicit WorkHold(const QWidget *message = nullptr) : FMessage(message), FOuter(Innermost)
+    explicit WorkHold(const QWidget *message = nullptr, const QWidget *waitFor = nullptr)
+        : FMessage(message), FWaitFor(waitFor ? waitFor->windowHandle() : nullptr),
+          FOuter(Innermost)
     {
         Innermost = this;
         QCoreApplication::instance()->installEventFilter(this);
@@ -129,6 +174,8 @@ public:
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
+        if (FWaitFor && receiver == FWaitFor && !IsForTheReader(receiver, event) && GoesOn(event))
+            return true;
         switch (Fate(receiver, event)) {
         case TFate::Pass:
             return false;
@@ -162,8 +209,58 @@ private:
                                                                          : TFate::Drop;
             return shortcut && !ForMessage(receiver) ? TFate::Drop : TFate::Pass;
         }
+        if (IsOneOf(Unheld(), receiver, event) ||
+            (FWaitFor && IsOneOf(UnheldInWaits(), receiver, event)))
+            return TFate::Pass;
         const bool key = IsKeyFromWindowSystem(event) && IsHeldInput(event->type());
         return input || key || shortcut ? TFate::Hold : TFate::Pass;
+    }
+
+    // Whether an event of the awaited window is the player's going on, or part of it: the press
+    // and the release of a left click or of Space or Enter, which reach nothing else. The wait
+    // ends on the release of a press made during it; the release of the key or click that
+    // turned the last card is held like any input.
+    bool GoesOn(const QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<const QMouseEvent *>(event)->button() != Qt::LeftButton)
+                return false;
+            FPressed = Qt::Key_unknown;
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<const QMouseEvent *>(event)->button() != Qt::LeftButton ||
+                FPressed != Qt::Key_unknown)
+                return false;
+            EndWait();
+            return true;
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<const QKeyEvent *>(event);
+            if (!IsGoOnKey(key))
+                return false;
+            if (!key->isAutoRepeat())
+                FPressed = key->key();
+            return true;
+        }
+        case QEvent::KeyRelease: {
+            const auto *key = static_cast<const QKeyEvent *>(event);
+            if (!IsGoOnKey(key) || (FPressed != key->key() && !key->isAutoRepeat()))
+                return false;
+            if (!key->isAutoRepeat())
+                EndWait();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    void EndWait()
+    {
+        FPressed = 0;
+        if (WaitLoop)
+            WaitLoop->quit();
     }
 
     // Whether a window is the message's or one it opened, such as its text's context menu. A
@@ -201,6 +298,9 @@ private:
 
     static inline WorkHold *Innermost = nullptr;
     const QWidget *FMessage;
+    const QWindow *FWaitFor;
+    // The key, or Key_unknown for the left button, pressed during the wait; 0 for none.
+    int FPressed = 0;
     WorkHold *FOuter;
     std::vector<Held> FHeld;
 };
@@ -208,6 +308,12 @@ private:
 void RealPause(int milliseconds)
 {
     QEventLoop loop;
+    if (milliseconds == UntilPressed) {
+        // The wait's hold ends it.
+        const QScopedValueRollback<QEventLoop *> waiting(WaitLoop, &loop);
+        loop.exec();
+        return;
+    }
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     // Quitting the application ends every loop, this one too, so a close ends the pause early.
     loop.exec();
@@ -224,6 +330,22 @@ void Pause(int milliseconds)
 {
     const WorkHold hold;
     Current()(milliseconds);
+}
+
+void PauseUntilPressed(QWidget *window)
+{
+    const WorkHold hold(nullptr, window->window());
+    Current()(UntilPressed);
+}
+
+void LetThroughPauses(QShortcut *shortcut)
+{
+    Unheld().append(shortcut);
+}
+
+void LetThroughWaits(QShortcut *shortcut)
+{
+    UnheldInWaits().append(shortcut);
 }
 
 void RunMessage(QDialog *message)

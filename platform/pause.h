@@ -5,6 +5,8 @@
 
 class QDialog;
 class QObject;
+class QShortcut;
+class QWidget;
 
 namespace Platform {
 using PauseFunction = std::function<void(int milliseconds)>;
@@ -14,6 +16,20 @@ using PauseFunction = std::function<void(int milliseconds)>;
 // Hold. All of it is replayed in the order it came once the caller's handler has returned. A
 // close of the window, or the application quitting, ends the pause early.
 void Pause(int milliseconds);
+
+// What a pause function is given for a pause that lasts until the player goes on.
+inline constexpr int UntilPressed = -1;
+
+// A pause that lasts until the player goes on: a left click, Space or Enter in `window` ends it
+// and reaches nothing else; the rest is held as in Pause. A close ends it too.
+void PauseUntilPressed(QWidget *window);
+
+// A shortcut that works during a pause: neither it nor its key is held. For one that changes
+// nothing in the game.
+void LetThroughPauses(QShortcut *shortcut);
+// A shortcut that works during a pause until the player goes on, which has no end of its own:
+// one that ends the program, as the window manager's close does.
+void LetThroughWaits(QShortcut *shortcut);
 
 // Shows a message and waits until it closes, as a modal dialog would: mouse and keys reach the
 // message only, and the calls given to Hold are held and replayed as after a pause. Unlike a

@@ -45,6 +45,21 @@ QString CardName(TCardIdentity card, bool faceDown, int row, int column);
 QString DealAnnouncement(const TMatchGame &game);
 QString TurnAnnouncement(const TMatchGame &game);
 
+// The last card of a turn that waits for the player: its face, then the keys that go on.
+QString WaitAnnouncement(TCardIdentity lastCard);
+// The game as it stands, in at most 15 words: whose turn it is, the scores and the cards left.
+QString StateAnnouncement(const TMatchGame &game);
+
+// A key of the game and what it does. The help, README and the manual page list the same keys.
+struct TKeyHelp
+{
+    QString Keys;
+    QString What;
+};
+QList<TKeyHelp> KeysHelp();
+// The help: the rules in full, then the keys, a paragraph each.
+QStringList HelpParagraphs();
+
 // "10 pairs, values and suits", for a best result's kind.
 QString KindDescription(const TGameKind &kind);
 // "Values and suits" or "Values only", as the best results name a match type.

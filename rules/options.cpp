@@ -15,7 +15,7 @@ const QString BackKey = QStringLiteral("Back");
 const QString ViewKey = QStringLiteral("View");
 const QString BestPrefix = QStringLiteral("Best/");
 
-const char *const ViewNames[] = {"Normal", "Longer", "Longest"};
+const char *const ViewNames[] = {"Normal", "Longer", "Longest", "UntilPressed"};
 
 std::optional<int> Number(const QVariant &value, int low, int high)
 {

@@ -7,9 +7,12 @@
 #include <optional>
 #include <QVariantMap>
 
-// How long a finished turn stays on view: the game's own pause, twice it, or four times it.
-enum class TView { Normal, Longer, Longest };
-inline constexpr TView Views[] = {TView::Normal, TView::Longer, TView::Longest};
+// How long a finished turn stays on view: the game's own pause, twice it, four times it, or until
+// the player presses on.
+enum class TView { Normal, Longer, Longest, UntilPressed };
+inline constexpr TView Views[] = {TView::Normal, TView::Longer, TView::Longest,
+                                  TView::UntilPressed};
+// The factor of a measured view; UntilPressed has none.
 constexpr int ViewFactor(TView view)
 {
     return 1 << static_cast<int>(view);

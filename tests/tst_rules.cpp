@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -127,6 +128,10 @@ private Q_SLOTS:
     void aTurnShowsItsSetUntilItEnds();
     void outcomesAreSpokenWithThePlayersScoreAndTheNextTurn_data();
     void outcomesAreSpokenWithThePlayersScoreAndTheNextTurn();
+    void stateIsSpokenFromTheGamesFacts_data();
+    void stateIsSpokenFromTheGamesFacts();
+    void helpListsTheKeysThatReadmeAndTheManualPageList();
+    void untilPressedIsKeptAndReadBack();
     void seedsDealThePinnedTables();
     void valuesOnlyPartnersTakeRandomSuits();
     void aBestResultMustBeatTheKeptOne_data();
@@ -514,6 +519,124 @@ void TstRules::gamesEndingAtOnceKeepTheBestAndOnlyItSaysSo()
                  qPrintable(
                      QStringLiteral("round %1: the best, %2, was not told").arg(round).arg(best)));
     }
+}
+
+void TstRules::stateIsSpokenFromTheGamesFacts_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("presses");
+    // Pressed after the others and left on view, as in the turn's pause.
+    QTest::addColumn<QString>("onView");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("one player, at the deal")
+        << 1 << ""
+        << ""
+        << "Player 1's turn. 0 sets in 0 guesses. 6 cards left.";
+    QTest::newRow("one player, a set and a miss")
+        << 1 << "0 1, 2 4"
+        << ""
+        << "Player 1's turn. 1 set in 2 guesses. 4 cards left.";
+    QTest::newRow("one player, a miss") << 1 << "0 2"
+                                        << ""
+                                        << "Player 1's turn. 0 sets in 1 guess. 6 cards left.";
+    QTest::newRow("two players, a miss")
+        << 2 << "0 2"
+        << ""
+        << "Player 2's turn. Player 1: 0 sets, player 2: 0 sets. 6 cards left.";
+    QTest::newRow("two players, player 2 finds a set")
+        << 2 << "0 2, 2 3"
+        << ""
+        << "Player 2's turn. Player 1: 0 sets, player 2: 1 set. 4 cards left.";
+    QTest::newRow("two players, each finds a set")
+        << 2 << "0 2, 2 3, 0 4, 4 5, 0 1"
+        << ""
+        << "Player 1's turn. Player 1: 2 sets, player 2: 1 set. 0 cards left.";
+    QTest::newRow("a found set on view in its pause")
+        << 2 << "0 2"
+        << "2 3"
+        << "Player 2's turn. Player 1: 0 sets, player 2: 1 set. 4 cards left.";
+    QTest::newRow("a miss on view in its pause")
+        << 2 << ""
+        << "0 2"
+        << "Player 1's turn. Player 1: 0 sets, player 2: 0 sets. 6 cards left.";
+}
+
+void TstRules::stateIsSpokenFromTheGamesFacts()
+{
+    QFETCH(int, players);
+    QFETCH(QString, presses);
+    QFETCH(QString, onView);
+    TMatchGame game =
+        Laid(Settings(players, 2, TMatchType::ValuesAndSuits, 3), "H7 H7 D2 D2 C5 C5");
+    Play(game, presses);
+    for (const QString &slot : onView.split(u' ', Qt::SkipEmptyParts))
+        game.Turn(slot.toInt(), game.Deals());
+    const QString spoken = GameTexts::StateAnnouncement(game);
+    QTEST(spoken, "spoken");
+    QVERIFY2(spoken.split(u' ').size() <= 15, qPrintable(spoken));
+}
+
+namespace {
+// The keys of a list of them: README's table of keys, or the manual page's KEYS section.
+QStringList ReadmeKeys(const QString &readme)
+{
+    QStringList keys;
+    const qsizetype start = readme.indexOf(QStringLiteral("| key | what it does |"));
+    const QStringList lines = readme.mid(start).split(u'\n');
+    for (const QString &line : lines.mid(2)) {
+        if (!line.startsWith(u'|'))
+            break;
+        keys << line.section(u'|', 1, 1).trimmed();
+    }
+    return keys;
+}
+
+QStringList ManualPageKeys(const QString &page)
+{
+    QStringList keys;
+    const QString section =
+        page.section(QStringLiteral(".SH KEYS"), 1).section(QStringLiteral("\n.SH "), 0, 0);
+    const QStringList lines = section.split(u'\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] != QStringLiteral(".TP"))
+            continue;
+        // ".BR Space \", \" Enter" is "Space, Enter".
+        QString key = lines[i + 1].section(u' ', 1);
+        key.replace(QRegularExpression(QStringLiteral("\\s*\"([^\"]*)\"\\s*")),
+                    QStringLiteral("\\1"));
+        keys << key.trimmed();
+    }
+    return keys;
+}
+
+QString SourceText(const char *path)
+{
+    QFile file(QStringLiteral(MATCHORA_SOURCE_DIR "/") + QLatin1String(path));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", path);
+    return QString::fromUtf8(file.readAll());
+}
+} // namespace
+
+void TstRules::helpListsTheKeysThatReadmeAndTheManualPageList()
+{
+    QStringList help;
+    for (const GameTexts::TKeyHelp &key : GameTexts::KeysHelp())
+        help << key.Keys;
+    QCOMPARE(ReadmeKeys(SourceText("README.md")), help);
+    QCOMPARE(ManualPageKeys(SourceText("packaging/matchora.6")), help);
+    // The help shows each of them.
+    const QString paragraphs = GameTexts::HelpParagraphs().join(u'\n');
+    for (const QString &key : help)
+        QVERIFY2(paragraphs.contains(u'\n' + key + u':'), qPrintable(key));
+}
+
+void TstRules::untilPressedIsKeptAndReadBack()
+{
+    const TKeptChoices choices{ThreePairs, TDecks::Standard1, TView::UntilPressed};
+    const QVariantMap stored = choices.Stored();
+    QCOMPARE(stored.value(QStringLiteral("View")).toString(), QStringLiteral("UntilPressed"));
+    QCOMPARE(TKeptChoices::FromStored(stored), std::optional<TKeptChoices>(choices));
 }
 
 int main(int argc, char *argv[])

@@ -10,46 +10,7 @@ here=$(dirname "$0")
 source "$here/xsession.sh"
 source "$here/orcasession.sh"
 
-or_require_free_reader
-# The other tests run beside this one. What is judged here is what Orca says within the game's
-# pauses, so the whole session (server, buses, game, Orca) goes before them where the user may
-# raise its priority (root may; for others this changes nothing).
-renice -n -5 -p $$ >/dev/null 2>&1 || true
-xs_start_server
-# MATCHORA_ORCA_LOG=FILE keeps Orca's debug log for a look afterwards.
-trap 'or_stop; [ -z "${MATCHORA_ORCA_LOG:-}" ] || cp "$OR_LOG" "$MATCHORA_ORCA_LOG"; xs_stop' EXIT
-# Killed, it still ends what it started.
-trap 'exit 1' HUP INT PIPE TERM
-or_load_pictures "$here/../../assets/cards"
-shot="$XS_DIR/shot.xwd"
-xs_start_atspi
-or_start_wm
-or_start_reader
-
-failures=0
-check_failed() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-# Like or_hear, but a miss is counted and the test goes on.
-expect() {
-    local mark=$1 pattern=$2 seconds=$3 what=$4
-    if xs_poll "$seconds" or_said_since "$mark" "$pattern"; then
-        echo "ok: heard $what: $(or_speech "$mark" | grep -E -m1 -- "$pattern")"
-    else
-        check_failed "Orca did not say $what (/$pattern/) within $seconds s; it said: $(or_speech "$mark" | tr '\n' '|')"
-    fi
-}
-# Presses a key until Orca says something that matches, at most the given times.
-key_until() {
-    local key=$1 pattern=$2 times=$3 mark i
-    for ((i = 0; i < times; i++)); do
-        mark=$(or_mark)
-        xdotool key "$key"
-        xs_poll 5 or_said_since "$mark" "$pattern" && return 0
-    done
-    xs_fail "$times times $key, and Orca never said /$pattern/"
-}
+or_begin "$here/../../assets/cards"
 
 # "H12" -> "Queen of hearts", as the faces are spoken.
 spoken_face() {
@@ -57,12 +18,6 @@ spoken_face() {
     case $value in 1) value=Ace ;; 11) value=Jack ;; 12) value=Queen ;; 13) value=King ;; esac
     case $suit in S) suit=spades ;; D) suit=diamonds ;; C) suit=clubs ;; H) suit=hearts ;; esac
     echo "$value of $suit"
-}
-# Slot pictures of the first n slots, in a fresh screenshot.
-slots_now() {
-    xs_grab "$shot"
-    or_slots "$shot" "$1"
-    echo
 }
 no_face_among() { [[ ! $(slots_now "$1") =~ (^| )[SDCH][0-9]+ ]]; }
 

@@ -14,6 +14,27 @@ or_require_free_reader() {
     fi
 }
 
+# The start of a test that hears the game: the server, the buses, openbox and Orca, the card
+# pictures from the given folder, and `shot` for screenshots; all of it ends with the script.
+# MATCHORA_ORCA_LOG=FILE keeps Orca's debug log for a look afterwards.
+or_begin() {
+    or_require_free_reader
+    # The other tests run beside this one. What is judged here is what Orca says within the
+    # game's pauses, so the whole session (server, buses, game, Orca) goes before them where the
+    # user may raise its priority (root may; for others this changes nothing).
+    renice -n -5 -p $$ >/dev/null 2>&1 || true
+    xs_start_server
+    # MATCHORA_ORCA_LOG=FILE keeps Orca's debug log for a look afterwards.
+    trap 'or_stop; [ -z "${MATCHORA_ORCA_LOG:-}" ] || cp "$OR_LOG" "$MATCHORA_ORCA_LOG"; xs_stop' EXIT
+    # Killed, it still ends what it started.
+    trap 'exit 1' HUP INT PIPE TERM
+    or_load_pictures "$1"
+    shot="$XS_DIR/shot.xwd"
+    xs_start_atspi
+    or_start_wm
+    or_start_reader
+}
+
 # Starts openbox and waits until it answers as the window manager.
 or_start_wm() {
     XDG_CONFIG_HOME="$XS_DIR/config" openbox --sm-disable >"$XS_DIR/openbox.log" 2>&1 &
@@ -99,4 +120,36 @@ or_bare_hash() {
     [ -f "$XS_DIR/bare" ] ||
         convert -size 65x90 "xc:rgb(255,255,221)" -depth 8 rgb:- | md5sum | cut -c1-32 >"$XS_DIR/bare"
     cat "$XS_DIR/bare"
+}
+
+# The checks of a test that goes on past a miss: each miss is counted in `failures`.
+failures=0
+check_failed() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+# Like or_hear, but a miss is counted and the test goes on.
+expect() {
+    local mark=$1 pattern=$2 seconds=$3 what=$4
+    if xs_poll "$seconds" or_said_since "$mark" "$pattern"; then
+        echo "ok: heard $what: $(or_speech "$mark" | grep -E -m1 -- "$pattern")"
+    else
+        check_failed "Orca did not say $what (/$pattern/) within $seconds s; it said: $(or_speech "$mark" | tr '\n' '|')"
+    fi
+}
+# Presses a key until Orca says something that matches, at most the given times.
+key_until() {
+    local key=$1 pattern=$2 times=$3 mark i
+    for ((i = 0; i < times; i++)); do
+        mark=$(or_mark)
+        xdotool key "$key"
+        xs_poll 5 or_said_since "$mark" "$pattern" && return 0
+    done
+    xs_fail "$times times $key, and Orca never said /$pattern/"
+}
+# Slot pictures of the first n slots, in a fresh screenshot ($shot).
+slots_now() {
+    xs_grab "$shot"
+    or_slots "$shot" "$1"
+    echo
 }
