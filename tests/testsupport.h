@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -20,6 +21,19 @@
 
 // The window and its cards answer a screen reader as in the game, which installs this at start.
 inline const bool AccessibilityInstalled = (TForm1Accessible::Install(), true);
+
+// The entry of a menu, or of one of its submenus, with this text.
+inline QAction *FindAction(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu())
+            if (QAction *inner = FindAction(action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
 
 // Replaces the pause while alive and keeps the lengths it was asked for; it never sleeps.
 class PauseRecorder

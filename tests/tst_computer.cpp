@@ -48,8 +48,7 @@ bool SeenSetOnTable(const TMatchGame &game, const std::vector<bool> &seen)
         int partners = 0;
         for (int other = 0; other < game.CardCount(); ++other)
             if (other != first && table[other].Place == TPlace::Down && seen[other] &&
-                TMatchGame::Match(table[other].Card, table[first].Card,
-                                  game.Settings().MatchType))
+                TMatchGame::Match(table[other].Card, table[first].Card, game.Settings().MatchType))
                 ++partners;
         if (partners >= (anchorUp ? need : need - 1))
             return true;
@@ -106,8 +105,7 @@ TRecord PlayGames(const TGameSettings &settings, TComputerLevel level)
 void AddKinds()
 {
     QTest::addColumn<TGameSettings>("settings");
-    QTest::newRow("pairs, values and suits")
-        << TwoPlayers(2, TMatchType::ValuesAndSuits, 10);
+    QTest::newRow("pairs, values and suits") << TwoPlayers(2, TMatchType::ValuesAndSuits, 10);
     QTest::newRow("pairs, values only") << TwoPlayers(2, TMatchType::ValuesOnly, 20);
     QTest::newRow("triplets, values and suits") << TwoPlayers(3, TMatchType::ValuesAndSuits, 8);
     QTest::newRow("triplets, values only") << TwoPlayers(3, TMatchType::ValuesOnly, 13);
@@ -168,13 +166,16 @@ void TstComputer::itTurnsWhatItRemembers_data()
     QTest::addColumn<QString>("turns");
     QTest::newRow("a pair seen in two turns")
         << TwoPlayers(2, TMatchType::ValuesAndSuits, 5) << "H7 S2 D9 C4 S2 H5 C4 D9 H7 H5"
-        << "0 1, 2 3, 5 4" << "1 4";
+        << "0 1, 2 3, 5 4"
+        << "1 4";
     QTest::newRow("values only, other suits")
         << TwoPlayers(2, TMatchType::ValuesOnly, 5) << "H7 S2 D9 C4 C2 H5 S4 S9 C7 D5"
-        << "0 1, 2 3, 5 4" << "1 4";
+        << "0 1, 2 3, 5 4"
+        << "1 4";
     QTest::newRow("a triplet seen in three turns")
         << TwoPlayers(3, TMatchType::ValuesAndSuits, 4) << "H7 S2 D9 C4 H7 S2 D9 C4 H7 S2 D9 C4"
-        << "0 1 2, 3 4 5, 6 7 9" << "1 5 9";
+        << "0 1 2, 3 4 5, 6 7 9"
+        << "1 5 9";
 }
 
 void TstComputer::itTurnsWhatItRemembers()
