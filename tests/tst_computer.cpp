@@ -4,6 +4,7 @@
 #include "cards/cardnames.h"
 #include "platform/random.h"
 #include "rules/computerplayer.h"
+#include "rules/options.h"
 
 #include <QTest>
 
@@ -123,6 +124,8 @@ private Q_SLOTS:
     void aHigherLevelFindsMore();
     void itTurnsWhatItRemembers_data();
     void itTurnsWhatItRemembers();
+    void theKeptPlayer2IsReadBackAndChecked_data();
+    void theKeptPlayer2IsReadBackAndChecked();
 };
 
 void TstComputer::hardNeverMissesASetItHasSeen_data()
@@ -206,6 +209,46 @@ void TstComputer::itTurnsWhatItRemembers()
         computer.See(game);
     }
     QCOMPARE(turned.join(u' '), turns);
+}
+
+void TstComputer::theKeptPlayer2IsReadBackAndChecked_data()
+{
+    QTest::addColumn<int>("players");
+    // The key's value in the file, or nothing for no key.
+    QTest::addColumn<QString>("player2");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<int>("level");
+    QTest::newRow("no key: a person") << 2 << QString() << true << -1;
+    QTest::newRow("a person") << 2 << "Person" << true << -1;
+    QTest::newRow("easy") << 2 << "ComputerEasy" << true << 0;
+    QTest::newRow("hard") << 2 << "ComputerHard" << true << 2;
+    QTest::newRow("hard with one player") << 1 << "ComputerHard" << false << -1;
+    QTest::newRow("a person with one player") << 1 << "Person" << true << -1;
+    QTest::newRow("an unknown level") << 2 << "ComputerGenius" << false << -1;
+    QTest::newRow("empty") << 2 << "" << false << -1;
+}
+
+void TstComputer::theKeptPlayer2IsReadBackAndChecked()
+{
+    QFETCH(int, players);
+    QFETCH(QString, player2);
+    QFETCH(int, level);
+    TKeptChoices choices;
+    choices.Settings.Players = players;
+    QVariantMap stored = choices.Stored();
+    QVERIFY2(!stored.contains(QStringLiteral("Player2")), "a person is written");
+    if (!player2.isNull())
+        stored.insert(QStringLiteral("Player2"), player2);
+    const std::optional<TKeptChoices> read = TKeptChoices::FromStored(stored);
+    QTEST(read.has_value(), "usable");
+    if (!read)
+        return;
+    QCOMPARE(read->Computer.has_value(), level >= 0);
+    if (level < 0)
+        return;
+    QCOMPARE(*read->Computer, ComputerLevels[level]);
+    // Written back as it was read.
+    QCOMPARE(read->Stored().value(QStringLiteral("Player2")).toString(), player2);
 }
 
 QTEST_GUILESS_MAIN(TstComputer)
