@@ -213,6 +213,8 @@ void TForm1::ConnectControls()
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     // A wait for the player has no end of its own.
     Platform::LetThroughWaits(quit);
+    // One player makes player 2 a person again, which the menu then shows.
+    connect(PlayerGrp, &TRadioGroup::Click, this, [this] { FOptions->Show(FKept.Options()); });
 }
 
 void TForm1::ConnectOptions()
@@ -225,6 +227,8 @@ void TForm1::ConnectOptions()
     });
     connect(FOptions, &TOptionsMenu::BestResultsAsked, this,
             [this] { FOptions->ShowBestResults(FKept.Best(), FKept.Options().Keep); });
+    connect(FOptions, &TOptionsMenu::PersonChosen, this, [this] { ChoosePlayer2(std::nullopt); });
+    connect(FOptions, &TOptionsMenu::ComputerChosen, this, &TForm1::ChoosePlayer2);
     // Shortcuts, not key handlers, so that the keys open the menu wherever the focus is.
     for (const QKeySequence &keys :
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
@@ -431,6 +435,13 @@ void TForm1::PressSlot(int slot, int deal)
     if (turned == TMatchGame::TPress::Ignored)
         return;
     const QScopedValueRollback<TCard *> releasing(FReleasing, FCurrentDeck->Cards()[slot]);
+    ShowPress(slot, turned);
+    PlayComputer();
+}
+
+void TForm1::ShowPress(int slot, TMatchGame::TPress turned)
+{
+    FComputer.See(FGame);
     FCurrentDeck->Dress(slot, FGame.Table()[slot]);
     Platform::Announce(this, TurnedText(slot, turned));
     if (turned == TMatchGame::TPress::Turned)
@@ -468,6 +479,50 @@ void TForm1::PauseTurn()
         Platform::PauseUntilPressed(this);
     else
         Platform::Pause(PauseMilliseconds());
+}
+
+int TForm1::ComputerStepMilliseconds() const
+{
+    // Waiting for the player is for the set on view, not for each card the computer turns: its
+    // steps then take the longest measured view's time.
+    const TView view = FKept.Options().View;
+    return TComputerPlayer::StepMilliseconds *
+           ViewFactor(view == TView::UntilPressed ? TView::Longest : view);
+}
+
+bool TForm1::ComputerToPlay() const
+{
+    // A window closed during a pause ends the game; the computer must not play on unseen.
+    return FKept.Options().Computer && FGame.Settings().Players == 2 &&
+           FGame.CurrentPlayer() == 2 && FGame.State() == TMatchGame::TState::Choosing &&
+           isVisible();
+}
+
+void TForm1::PlayComputer()
+{
+    // Inside the player's own handler, so that nothing the player does acts before it is over.
+    while (ComputerToPlay()) {
+        const int deal = FGame.Deals();
+        Platform::Pause(ComputerStepMilliseconds());
+        if (!ComputerToPlay())
+            return;
+        FComputer.SetLevel(*FKept.Options().Computer);
+        const int slot = FComputer.NextSlot(FGame);
+        const TMatchGame::TPress turned = FGame.Turn(slot, deal);
+        if (turned == TMatchGame::TPress::Ignored)
+            return;
+        ShowPress(slot, turned);
+    }
+}
+
+void TForm1::ChoosePlayer2(std::optional<TComputerLevel> computer)
+{
+    if (computer == FKept.Options().Computer)
+        return;
+    FKept.SetComputer(computer);
+    if (computer)
+        PlayerGrp->SetItemIndex(1);
+    NewGameBtnClick();
 }
 
 void TForm1::ShowGameOver()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cards/deck.h"
+#include "rules/computerplayer.h"
 #include "rules/keptoptions.h"
 #include "rules/matchgame.h"
 
@@ -78,6 +79,8 @@ public:
     TGameSettings ReadSettings() const;
     int RequestedSets() const { return ReadSettings().Sets; }
     int PauseMilliseconds() const;
+    // How long each card the computer turns shows before its next move.
+    int ComputerStepMilliseconds() const;
     // Lays a chosen card in a slot of the table on view, as it lies there: for tests.
     void LayCard(int slot, TCardIdentity card);
     // Opens the options menu at the focus, as the Menu key does; asked for as a call during a
@@ -118,6 +121,14 @@ private:
     // What the reader says as a card turns up: its face, and when the turn then waits for the
     // player, the keys that go on.
     QString TurnedText(int slot, TMatchGame::TPress turned) const;
+    // Shows a card just turned, by either player, and resolves the turn it completes.
+    void ShowPress(int slot, TMatchGame::TPress turned);
+    // Whether the computer is to take a card now, as player 2.
+    bool ComputerToPlay() const;
+    // The computer's turns, card by card, each after a pause that holds the player's input.
+    void PlayComputer();
+    // Player 2 becomes the computer at a level, or a person; a change deals a new game.
+    void ChoosePlayer2(std::optional<TComputerLevel> computer);
     void ShowGameOver();
     void PopupOptionsMenu();
     void ChooseBack(TDecks back);
@@ -142,4 +153,5 @@ private:
     TCard *FReleasing = nullptr;
     TTableFocus *FTableFocus = nullptr;
     TOptionsMenu *FOptions = nullptr;
+    TComputerPlayer FComputer;
 };

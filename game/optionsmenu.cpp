@@ -16,6 +16,8 @@ const char *const BackTitles[BackCount] = {"Standard 1", "Standard 2", "Fishes 1
                                            "Beach",      "Leaves 1",   "Leaves 2", "Robot",
                                            "Roses",      "Shell",      "Castle",   "Hand"};
 const char *const ViewTitles[] = {"Normal", "Longer", "Longest", "Until I press"};
+const char *const Player2Titles[] = {"A person", "The computer, easy", "The computer, normal",
+                                     "The computer, hard"};
 
 // Shown, not run: a nested loop here could sit inside a turn's pause. Not modal either, since Qt
 // drops the window manager's close of a window behind a modal dialog, and the game's shortcuts
@@ -75,6 +77,19 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
     connect(FKeep, &QAction::triggered, this, &TOptionsMenu::KeepTriggered);
     connect(FMenu->addAction(QStringLiteral("Best results\u2026")), &QAction::triggered, this,
             &TOptionsMenu::BestResultsAsked);
+
+    QMenu *player2 = FMenu->addMenu(QStringLiteral("Player 2"));
+    FPlayer2 = new QActionGroup(this);
+    for (int i = 0; i < int(std::size(Player2Titles)); ++i) {
+        QAction *action = player2->addAction(QString::fromLatin1(Player2Titles[i]));
+        action->setCheckable(true);
+        FPlayer2->addAction(action);
+        if (i == 0)
+            connect(action, &QAction::triggered, this, &TOptionsMenu::PersonChosen);
+        else
+            connect(action, &QAction::triggered, this,
+                    [this, level = ComputerLevels[i - 1]] { Q_EMIT ComputerChosen(level); });
+    }
     connect(FMenu->addAction(QStringLiteral("Help")), &QAction::triggered, this,
             &TOptionsMenu::ShowHelp);
     connect(FMenu->addAction(QStringLiteral("About Matchora")), &QAction::triggered, this,
@@ -87,6 +102,9 @@ void TOptionsMenu::Show(const TOptions &options)
     FBacks->actions().at(static_cast<int>(options.Back))->setChecked(true);
     FViews->actions().at(static_cast<int>(options.View))->setChecked(true);
     FKeep->setChecked(options.Keep);
+    FPlayer2->actions()
+        .at(options.Computer ? static_cast<int>(*options.Computer) + 1 : 0)
+        ->setChecked(true);
 }
 
 void TOptionsMenu::Popup(QPoint globalPos)

@@ -16,8 +16,8 @@ class QMessageBox;
 class QWidget;
 
 // The options menu: the card back, how long turned cards stay on view, keeping the settings and
-// best results between runs, and the best results. It shows the options it is given and says
-// what the player chose; it keeps nothing itself.
+// best results between runs, the best results, and who player 2 is. It shows the options it is
+// given and says what the player chose; it keeps nothing itself.
 class TOptionsMenu : public QObject
 {
     Q_OBJECT
@@ -43,6 +43,9 @@ Q_SIGNALS:
     // Keep turned on, or turned off once the player has said yes to forgetting what was kept.
     void KeepChosen(bool keep);
     void BestResultsAsked();
+    // Player 2 is to be a person, or the computer at a level.
+    void PersonChosen();
+    void ComputerChosen(TComputerLevel level);
 
 private:
     void KeepTriggered(bool checked);
@@ -55,6 +58,8 @@ private:
     QActionGroup *FBacks = nullptr;
     QActionGroup *FViews = nullptr;
     QAction *FKeep = nullptr;
+    // A person, then the computer's levels in order.
+    QActionGroup *FPlayer2 = nullptr;
     QPointer<QMessageBox> FQuestion;
     QPointer<QDialog> FHelp;
     QPointer<QDialog> FAbout;

@@ -31,7 +31,7 @@ std::optional<TGameSettings> TKeptOptions::Restore()
         return std::nullopt;
     }
     FChoices = *choices;
-    FOptions = {choices->Back, choices->View, true};
+    FOptions = {choices->Back, choices->View, true, choices->Computer};
     FBest = std::move(*best);
     return choices->Settings;
 }
@@ -42,6 +42,8 @@ void TKeptOptions::SaveSettings(const TGameSettings &settings)
     if (clamped == FChoices.Settings)
         return;
     FChoices.Settings = clamped;
+    if (clamped.Players == 1)
+        FOptions.Computer = FChoices.Computer = std::nullopt;
     WriteChoices();
 }
 
@@ -54,6 +56,14 @@ void TKeptOptions::SetBack(TDecks back)
 void TKeptOptions::SetView(TView view)
 {
     FOptions.View = FChoices.View = view;
+    WriteChoices();
+}
+
+void TKeptOptions::SetComputer(std::optional<TComputerLevel> computer)
+{
+    FOptions.Computer = FChoices.Computer = computer;
+    if (computer)
+        FChoices.Settings.Players = 2;
     WriteChoices();
 }
 

@@ -13,9 +13,12 @@ const QString MatchTypeKey = QStringLiteral("MatchType");
 const QString SetsKey = QStringLiteral("Sets");
 const QString BackKey = QStringLiteral("Back");
 const QString ViewKey = QStringLiteral("View");
+const QString Player2Key = QStringLiteral("Player2");
 const QString BestPrefix = QStringLiteral("Best/");
 
 const char *const ViewNames[] = {"Normal", "Longer", "Longest", "UntilPressed"};
+// A person, then the computer's levels in order. A file without the key has a person.
+const char *const Player2Names[] = {"Person", "ComputerEasy", "ComputerNormal", "ComputerHard"};
 
 std::optional<int> Number(const QVariant &value, int low, int high)
 {
@@ -39,19 +42,23 @@ template <typename Names> std::optional<int> IndexOf(const QVariant &value, cons
 
 QVariantMap TKeptChoices::Stored() const
 {
-    return {{VersionKey, StoredVersion},
-            {PlayersKey, Settings.Players},
-            {CardsPerSetKey, Settings.CardsPerSet},
-            {MatchTypeKey, StoredMatchName(Settings.MatchType)},
-            {SetsKey, Settings.Clamped().Sets},
-            {BackKey, QLatin1String(BackNames[static_cast<int>(Back)])},
-            {ViewKey, QLatin1String(ViewNames[static_cast<int>(View)])}};
+    QVariantMap values{{VersionKey, StoredVersion},
+                       {PlayersKey, Settings.Players},
+                       {CardsPerSetKey, Settings.CardsPerSet},
+                       {MatchTypeKey, StoredMatchName(Settings.MatchType)},
+                       {SetsKey, Settings.Clamped().Sets},
+                       {BackKey, QLatin1String(BackNames[static_cast<int>(Back)])},
+                       {ViewKey, QLatin1String(ViewNames[static_cast<int>(View)])}};
+    // Only when chosen, so that a game against a person keeps the file it always kept.
+    if (Computer)
+        values.insert(Player2Key, QLatin1String(Player2Names[static_cast<int>(*Computer) + 1]));
+    return values;
 }
 
 std::optional<TKeptChoices> TKeptChoices::FromStored(const QVariantMap &values)
 {
     static const QStringList keys = {VersionKey, PlayersKey, CardsPerSetKey, MatchTypeKey,
-                                     SetsKey,    BackKey,    ViewKey};
+                                     SetsKey,    BackKey,    ViewKey,        Player2Key};
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         if (!keys.contains(it.key()) && !it.key().startsWith(BestPrefix))
             return std::nullopt;
@@ -62,11 +69,22 @@ std::optional<TKeptChoices> TKeptChoices::FromStored(const QVariantMap &values)
     const auto match = StoredMatchType(values.value(MatchTypeKey).toString());
     const auto back = IndexOf(values.value(BackKey), BackNames);
     const auto view = IndexOf(values.value(ViewKey), ViewNames);
-    if (!version || !players || !cards || !match || !back || !view)
+    const auto player2 = values.contains(Player2Key)
+                             ? IndexOf(values.value(Player2Key), Player2Names)
+                             : std::optional<int>(0);
+    if (!version || !players || !cards || !match || !back || !view || !player2)
+        return std::nullopt;
+    // The computer plays only as the second of two players.
+    if (*player2 > 0 && *players != 2)
         return std::nullopt;
     const auto sets = Number(values.value(SetsKey), S::MinSets, S::MaxSets(*cards));
     if (!sets)
         return std::nullopt;
-    return TKeptChoices{
-        {*players, *cards, *match, *sets}, static_cast<TDecks>(*back), static_cast<TView>(*view)};
+    std::optional<TComputerLevel> computer;
+    if (*player2 > 0)
+        computer = static_cast<TComputerLevel>(*player2 - 1);
+    return TKeptChoices{{*players, *cards, *match, *sets},
+                        static_cast<TDecks>(*back),
+                        static_cast<TView>(*view),
+                        computer};
 }

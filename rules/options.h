@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cards/cardtypes.h"
+#include "rules/computerplayer.h"
 #include "rules/gamesettings.h"
 
 #include <optional>
@@ -25,6 +26,8 @@ struct TOptions
     TView View = TView::Normal;
     // Settings and best results are read at start and written as they change.
     bool Keep = false;
+    // Player 2 of a two-player game is the computer at this level, or else a person.
+    std::optional<TComputerLevel> Computer;
 };
 
 // What the kept file holds besides the best results: the window's settings and the menu's
@@ -34,9 +37,10 @@ struct TKeptChoices
     TGameSettings Settings;
     TDecks Back = TOptions{}.Back;
     TView View = TOptions{}.View;
+    std::optional<TComputerLevel> Computer = TOptions{}.Computer;
     bool operator==(const TKeptChoices &) const = default;
 
-    // The keys of the file, "Version" to "View".
+    // The keys of the file, "Version" to "View", and "Player2" only while it is the computer.
     QVariantMap Stored() const;
     // All or nothing: any key missing, unknown or out of range gives nothing. The best results'
     // keys are left to them.

@@ -13,8 +13,10 @@
 #include <memory>
 #include <optional>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -23,6 +25,29 @@
 
 // The window and its cards answer a screen reader as in the game, which installs this at start.
 inline const bool AccessibilityInstalled = (TForm1Accessible::Install(), true);
+
+// The entry of a menu, or of one of its submenus, with this text.
+inline QAction *FindAction(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu())
+            if (QAction *inner = FindAction(action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
+// The last text the window gave the screen reader to speak: the name of its notification.
+inline QString LastSpoken(const QWidget *window)
+{
+    for (QObject *child : window->children())
+        if (QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(child);
+            shown && shown->role() == QAccessible::Notification)
+            return shown->text(QAccessible::Name);
+    return {};
+}
 
 // Replaces the pause while alive and keeps the lengths it was asked for; it never sleeps.
 class PauseRecorder

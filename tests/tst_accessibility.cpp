@@ -9,15 +9,6 @@
 Q_DECLARE_METATYPE(TCardSuit)
 
 namespace {
-// What the window last had the screen reader say: the name of its notification.
-QString LastSpoken(const QWidget *window)
-{
-    for (QObject *child : window->children())
-        if (QByteArray(child->metaObject()->className()).endsWith("Notification"))
-            return QAccessible::queryAccessibleInterface(child)->text(QAccessible::Name);
-    return {};
-}
-
 class UrlCatcher : public QObject
 {
     Q_OBJECT

@@ -3,8 +3,10 @@
 // that the game is whole. Card releases go through the window system at a card's grid slot, so
 // they are hit-tested as a real player's are: a hidden card gets nothing, the table behind it
 // does. The actions are a function of the seed alone, so a seed and a step count replay a run.
-// MONKEY_STEPS sets the actions per seed, MONKEY_SEED runs that one seed.
+// MONKEY_STEPS sets the actions per seed, MONKEY_SEED runs that one seed. With the computer on,
+// the monkey chooses it from the options menu now and then, since a choice of one player ends it.
 #include "cards/tablegrid.h"
+#include "game/optionsmenu.h"
 #include "monkeyinput.h"
 #include "platform/random.h"
 #include "platform/spinedit.h"
@@ -44,8 +46,8 @@ struct Changes
 class Monkey
 {
 public:
-    Monkey(TForm1 &form, quint32 seed)
-        : FForm(form), FDriver(form), FRandom(seed), FSpin(FDriver.Sets())
+    Monkey(TForm1 &form, quint32 seed, const QString &computer = {})
+        : FForm(form), FDriver(form), FRandom(seed), FSpin(FDriver.Sets()), FComputer(computer)
     {
         for (const char *group : {"PlayerGrp", "CardsGrp", "MatchTypeGrp"})
             QObject::connect(FDriver.Control<TRadioGroup>(group), &TRadioGroup::Click,
@@ -59,6 +61,7 @@ public:
                          [this] { ++FSettingChanges; });
         FSpinValue = FSpin->value();
         Platform::SeedRandom(seed);
+        ChooseComputer();
         FDriver.NewGame();
         Settle();
         FSpinValue = FSpin->value();
@@ -152,7 +155,27 @@ private:
         }
         if (kind < 94)
             return WorkSpinBox();
+        if (kind < 97 && !FComputer.isEmpty())
+            return ChooseComputer();
         return Reactivate();
+    }
+
+    // The computer's entry of the options menu, when this monkey plays against it.
+    QString ChooseComputer()
+    {
+        if (FComputer.isEmpty())
+            return {};
+        // A new game when player 2 was a person.
+        if (!FForm.Kept().Options().Computer)
+            ++FSettingChanges;
+        FindAction(FForm.findChild<TOptionsMenu *>()->Menu(), FComputer)->trigger();
+        return QStringLiteral("menu: ") + FComputer;
+    }
+
+    // Whether player 2 is the computer in the game on the table.
+    bool ComputerPlays() const
+    {
+        return FForm.Kept().Options().Computer && FForm.GameState().PlayerCount == 2;
     }
 
     // Runs inside a pause. At times the player clicks, which waits for the turn to end; at times
@@ -166,6 +189,7 @@ public:
             const int index = Pick(FForm.GameState().CardCount);
             const QPoint at = Slot(index) + QPoint(Pick(TCard::CardWidth), Pick(TCard::CardHeight));
             MonkeyInput::QueueClick(&FForm, at);
+            ++FClicksInPauses;
             what = QStringLiteral("click queued at %1,%2").arg(at.x()).arg(at.y());
         } else if (kind == 1) {
             FDriver.NewGame();
@@ -340,6 +364,8 @@ private:
                 if (s.Guesses[p] < before.Guesses[p] || s.SetsFound[p] < before.SetsFound[p])
                     return QStringLiteral("player %1's counters went down").arg(p);
             }
+            if (ComputerPlays())
+                return CheckComputersTurns(before);
             const int turns = s.Guesses[1] + s.Guesses[2] - before.Guesses[1] - before.Guesses[2];
             if (turns > 1)
                 return QStringLiteral("one action resolved %1 turns").arg(turns);
@@ -355,6 +381,33 @@ private:
                 return QStringLiteral("the turn passed with no turn played");
             }
         }
+        if (QString fault = CheckCounters(); !fault.isEmpty())
+            return fault;
+        if (QString fault = CheckTable(); !fault.isEmpty())
+            return fault;
+        return CheckLabels();
+    }
+
+    // The player's action resolved one turn at most, and the computer's turns that followed are
+    // over: the player is to play again.
+    QString CheckComputersTurns(const Snapshot &before)
+    {
+        const TGameState &s = FForm.GameState();
+        for (int p : {1, 2}) {
+            if (s.Guesses[p] < before.Guesses[p] || s.SetsFound[p] < before.SetsFound[p])
+                return QStringLiteral("player %1's counters went down").arg(p);
+        }
+        // A click queued in a pause reaches the game in this action or the next.
+        const int clicks = std::exchange(FClicksInPauses, 0);
+        const int allowed = 1 + clicks + std::exchange(FClicksBefore, clicks);
+        if (s.Guesses[1] - before.Guesses[1] > allowed)
+            return QStringLiteral("one action resolved %1 turns of the player's")
+                .arg(s.Guesses[1] - before.Guesses[1]);
+        if (s.Guesses[2] != before.Guesses[2] && s.Guesses[1] == before.Guesses[1])
+            return QStringLiteral("the computer played with no turn of the player's before it");
+        if (s.CurrentPlayer != 1)
+            return QStringLiteral("the computer's turn has not ended after the action");
+        FLastMatched = FForm.Game().LastOutcome() == TMatchGame::TOutcome::Found;
         if (QString fault = CheckCounters(); !fault.isEmpty())
             return fault;
         if (QString fault = CheckTable(); !fault.isEmpty())
@@ -476,6 +529,11 @@ private:
     MessageBoxAnswerer FAnswerer;
     QSpinBox *FSpin;
     int FSpinValue = 0;
+    // The menu entry of the computer's level, or empty for a person.
+    QString FComputer;
+    // Clicks queued during the pauses of this action and of the one before.
+    int FClicksInPauses = 0;
+    int FClicksBefore = 0;
     int FSettingChanges = 0;
     int FGames = 0;
     QString FDuringPause;
@@ -511,17 +569,23 @@ void TstMonkey::initTestCase()
 void TstMonkey::randomPlayerNeverBreaksTheGame_data()
 {
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QString>("computer");
     bool single = false;
     const int only = qEnvironmentVariableIntValue("MONKEY_SEED", &single);
     const QList<quint32> seeds =
         single ? QList<quint32>{static_cast<quint32>(only)} : QList<quint32>{1, 2, 3};
     for (quint32 seed : seeds)
-        QTest::addRow("seed %u", seed) << seed;
+        QTest::addRow("seed %u", seed) << seed << QString();
+    for (const char *level : {"easy", "hard"})
+        for (quint32 seed : single ? seeds : QList<quint32>{4, 5})
+            QTest::addRow("seed %u, the computer %s", seed, level)
+                << seed << QStringLiteral("The computer, %1").arg(QLatin1String(level));
 }
 
 void TstMonkey::randomPlayerNeverBreaksTheGame()
 {
     QFETCH(quint32, seed);
+    QFETCH(QString, computer);
     const int steps = EnvironmentNumber("MONKEY_STEPS", DefaultSteps);
     GameFixture game;
     if (QTest::currentTestFailed())
@@ -529,7 +593,7 @@ void TstMonkey::randomPlayerNeverBreaksTheGame()
 
     QElapsedTimer clock;
     clock.start();
-    Monkey monkey(*game.Form, seed);
+    Monkey monkey(*game.Form, seed, computer);
     game.Pauses->During = [&monkey] {
         monkey.ActDuringPause();
     };

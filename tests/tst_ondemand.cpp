@@ -15,28 +15,6 @@
 #include <QTextBrowser>
 
 namespace {
-QAction *FindAction(const QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-        if (action->menu())
-            if (QAction *inner = FindAction(action->menu(), text))
-                return inner;
-    }
-    return nullptr;
-}
-
-// The last text the window gave the screen reader to speak: the name of its notification.
-QString LastSpoken(const QWidget *window)
-{
-    for (QObject *child : window->children())
-        if (QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(child);
-            shown && shown->role() == QAccessible::Notification)
-            return shown->text(QAccessible::Name);
-    return {};
-}
-
 QDialog *OpenDialog(const char *name)
 {
     for (QWidget *window : QApplication::topLevelWidgets())

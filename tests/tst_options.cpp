@@ -22,18 +22,6 @@
 Q_DECLARE_METATYPE(TDecks)
 
 namespace {
-QAction *FindAction(const QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-        if (action->menu())
-            if (QAction *inner = FindAction(action->menu(), text))
-                return inner;
-    }
-    return nullptr;
-}
-
 // Every file and folder below a folder, as paths relative to it.
 QStringList Everything(const QString &folder)
 {
