@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/spinedit.h"
 #include "platform/statictext.h"
+#include "platform/tablepalette.h"
 #include "platform/urlopener.h"
 #include "rules/gametexts.h"
 
@@ -129,9 +130,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     Platform::KeepFixedSizeWindows();
-    QPalette table = palette();
-    table.setColor(QPalette::Window, QColor(255, 255, 221));
-    setPalette(table);
+    setPalette(Platform::TablePalette(palette(), QColor(255, 255, 221)));
     setAutoFillBackground(true);
     setFont(ArialFont(16));
     CreateControls();
