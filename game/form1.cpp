@@ -17,6 +17,7 @@
 #include "platform/spinedit.h"
 #include "platform/statictext.h"
 #include "platform/tablepalette.h"
+#include "platform/tablescale.h"
 #include "platform/urlopener.h"
 #include "rules/gametexts.h"
 
@@ -221,6 +222,7 @@ void TForm1::ConnectOptions()
     });
     connect(FOptions, &TOptionsMenu::BestResultsAsked, this,
             [this] { FOptions->ShowBestResults(FKept.Best(), FKept.Options().Keep); });
+    connect(FOptions, &TOptionsMenu::TableSizeChosen, this, &TForm1::ChooseTableSize);
     // Shortcuts, not key handlers, so that the keys open the menu wherever the focus is.
     for (const QKeySequence &keys :
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
@@ -252,10 +254,18 @@ void TForm1::showEvent(QShowEvent *event)
     // window, and under some window systems never comes at all. The settings are connected only
     // now, so a change made before the first show needs no deal of its own: this one reads it.
     if (!FCurrentDeck) {
+        FitTable();
         Platform::CentreOnScreen(this);
         FormActivate();
         ConnectControls();
     }
+}
+
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (FCurrentDeck)
+        FitTable();
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
@@ -331,9 +341,11 @@ void TForm1::Deal()
     const int kept = FCurrentDeck ? FCurrentDeck->Count() : 0;
     if (FCurrentDeck)
         FCurrentDeck->Renew(FGame.CardCount(), FReleasing);
-    else
+    else {
         FCurrentDeck = std::make_unique<TDeck>(this, QPoint(TableGrid::Left, TableGrid::Top),
                                                FGame.CardCount());
+        FCurrentDeck->SetTableScale(FTableScale);
+    }
     for (TCard *card : FCurrentDeck->Cards().mid(kept))
         AdoptCard(card);
     FCurrentDeck->Lay(FGame.Table());
@@ -456,6 +468,49 @@ void TForm1::ChooseBack(TDecks back)
             card->SetDeckType(back);
     }
     FKept.SetBack(back);
+}
+
+void TForm1::ChooseTableSize(TTableSize size)
+{
+    FKept.SetTableSize(size);
+    FitTable();
+}
+
+void TForm1::FitTable()
+{
+    const double fit = Platform::FittingScale(this, QSize(ClientWidth, ClientHeight));
+    const double chosen = TableSizeFactor(FKept.Options().TableSize);
+    if (fit > 0)
+        SetTableScale(chosen > 0 ? std::min(chosen, fit) : fit);
+}
+
+void TForm1::SetTableScale(double factor)
+{
+    if (factor == FTableScale)
+        return;
+    FTableScale = factor;
+    // One frame: nothing paints until every control has its new size.
+    const TCard::PaintBatch oneFrame;
+    setUpdatesEnabled(false);
+    setFixedSize(TableGrid::Scaled(ClientWidth, factor), TableGrid::Scaled(ClientHeight, factor));
+    Platform::ScaleControls(this, factor);
+    for (const TControlLayout &layout : Layout()) {
+        const QRect at = layout.Geometry;
+        Find<QWidget>(layout.Name)
+            ->setGeometry(TableGrid::Scaled(at.x(), factor), TableGrid::Scaled(at.y(), factor),
+                          TableGrid::Scaled(at.width(), factor),
+                          TableGrid::Scaled(at.height(), factor));
+    }
+    for (TRadioGroup *group : {PlayerGrp, CardsGrp, MatchTypeGrp})
+        group->SetTableScale(factor);
+    auto *label1 = Find<QLabel>("Label1");
+    label1->resize(label1->width(), label1->heightForWidth(label1->width()));
+    for (QLabel *label : {TurnLbl, Find<QLabel>("Label4"), Score1Lbl, Score2Lbl})
+        label->adjustSize();
+    if (FCurrentDeck)
+        FCurrentDeck->SetTableScale(factor);
+    setUpdatesEnabled(true);
+    Platform::KeepOnScreen(this);
 }
 
 void TForm1::WriteLabels()

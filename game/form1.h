@@ -84,8 +84,14 @@ public:
     // pause or the game-over message, it opens after them.
     void ShowOptionsMenu();
 
+    // The factor the window is drawn at: its table size, made smaller where the screen's
+    // available area is too small for it.
+    double TableScale() const { return FTableScale; }
+
 protected:
     void showEvent(QShowEvent *event) override;
+    // A window manager's frame arrives with a move: the fit counts it.
+    void moveEvent(QMoveEvent *event) override;
     // A right-click on the table or the window's background opens the options menu.
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -113,6 +119,10 @@ private:
     void ShowGameOver();
     void PopupOptionsMenu();
     void ChooseBack(TDecks back);
+    void ChooseTableSize(TTableSize size);
+    // Draws the window at the chosen table size, or smaller where it would not fit whole.
+    void FitTable();
+    void SetTableScale(double factor);
     // The score and turn labels as the game stands.
     void WriteLabels();
     void SetLabelText(QLabel *label, const QString &text);
@@ -134,4 +144,5 @@ private:
     TCard *FReleasing = nullptr;
     TTableFocus *FTableFocus = nullptr;
     TOptionsMenu *FOptions = nullptr;
+    double FTableScale = 1.0;
 };

@@ -13,9 +13,11 @@ const QString MatchTypeKey = QStringLiteral("MatchType");
 const QString SetsKey = QStringLiteral("Sets");
 const QString BackKey = QStringLiteral("Back");
 const QString ViewKey = QStringLiteral("View");
+const QString TableSizeKey = QStringLiteral("TableSize");
 const QString BestPrefix = QStringLiteral("Best/");
 
 const char *const ViewNames[] = {"Normal", "Longer", "Longest"};
+const char *const TableSizeNames[] = {"Normal", "Larger", "Largest", "Fit"};
 
 std::optional<int> Number(const QVariant &value, int low, int high)
 {
@@ -39,19 +41,25 @@ template <typename Names> std::optional<int> IndexOf(const QVariant &value, cons
 
 QVariantMap TKeptChoices::Stored() const
 {
-    return {{VersionKey, StoredVersion},
-            {PlayersKey, Settings.Players},
-            {CardsPerSetKey, Settings.CardsPerSet},
-            {MatchTypeKey, StoredMatchName(Settings.MatchType)},
-            {SetsKey, Settings.Clamped().Sets},
-            {BackKey, QLatin1String(BackNames[static_cast<int>(Back)])},
-            {ViewKey, QLatin1String(ViewNames[static_cast<int>(View)])}};
+    QVariantMap stored = {{VersionKey, StoredVersion},
+                          {PlayersKey, Settings.Players},
+                          {CardsPerSetKey, Settings.CardsPerSet},
+                          {MatchTypeKey, StoredMatchName(Settings.MatchType)},
+                          {SetsKey, Settings.Clamped().Sets},
+                          {BackKey, QLatin1String(BackNames[static_cast<int>(Back)])},
+                          {ViewKey, QLatin1String(ViewNames[static_cast<int>(View)])}};
+    // The default is no key at all, so that a file stays as older versions of the game read it.
+    stored.insert(TableSizeKey,
+                  TableSize == TKeptChoices{}.TableSize
+                      ? QVariant()
+                      : QVariant(QLatin1String(TableSizeNames[static_cast<int>(TableSize)])));
+    return stored;
 }
 
 std::optional<TKeptChoices> TKeptChoices::FromStored(const QVariantMap &values)
 {
     static const QStringList keys = {VersionKey, PlayersKey, CardsPerSetKey, MatchTypeKey,
-                                     SetsKey,    BackKey,    ViewKey};
+                                     SetsKey,    BackKey,    ViewKey,        TableSizeKey};
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         if (!keys.contains(it.key()) && !it.key().startsWith(BestPrefix))
             return std::nullopt;
@@ -62,11 +70,16 @@ std::optional<TKeptChoices> TKeptChoices::FromStored(const QVariantMap &values)
     const auto match = StoredMatchType(values.value(MatchTypeKey).toString());
     const auto back = IndexOf(values.value(BackKey), BackNames);
     const auto view = IndexOf(values.value(ViewKey), ViewNames);
-    if (!version || !players || !cards || !match || !back || !view)
+    const auto tableSize = values.value(TableSizeKey).isValid()
+                               ? IndexOf(values.value(TableSizeKey), TableSizeNames)
+                               : std::optional<int>(static_cast<int>(TKeptChoices{}.TableSize));
+    if (!version || !players || !cards || !match || !back || !view || !tableSize)
         return std::nullopt;
     const auto sets = Number(values.value(SetsKey), S::MinSets, S::MaxSets(*cards));
     if (!sets)
         return std::nullopt;
-    return TKeptChoices{
-        {*players, *cards, *match, *sets}, static_cast<TDecks>(*back), static_cast<TView>(*view)};
+    return TKeptChoices{{*players, *cards, *match, *sets},
+                        static_cast<TDecks>(*back),
+                        static_cast<TView>(*view),
+                        static_cast<TTableSize>(*tableSize)};
 }

@@ -19,6 +19,7 @@
 #include <QThread>
 
 Q_DECLARE_METATYPE(TGameSettings)
+Q_DECLARE_METATYPE(TTableSize)
 
 namespace {
 // "H12" is the queen of hearts.
@@ -133,6 +134,8 @@ private Q_SLOTS:
     void aBestResultMustBeatTheKeptOne();
     void keptChoicesAreReadAllOrNothing_data();
     void keptChoicesAreReadAllOrNothing();
+    void aTableSizeIsStoredOnlyWhenChosen_data();
+    void aTableSizeIsStoredOnlyWhenChosen();
     void aResultIsKeptOnlyWhileKeepIsOnAndForOnePlayer();
     void gamesEndingAtOnceKeepTheBestAndOnlyItSaysSo_data();
     void gamesEndingAtOnceKeepTheBestAndOnlyItSaysSo();
@@ -401,6 +404,9 @@ void TstRules::keptChoicesAreReadAllOrNothing_data()
     QTest::newRow("sets not a number") << "Sets" << QVariant(QStringLiteral("ten")) << false;
     QTest::newRow("an unknown back") << "Back" << QVariant(QStringLiteral("PLAID")) << false;
     QTest::newRow("an unknown view") << "View" << QVariant(QStringLiteral("Forever")) << false;
+    QTest::newRow("no table size") << "TableSize" << QVariant() << true;
+    QTest::newRow("an unknown table size")
+        << "TableSize" << QVariant(QStringLiteral("Huge")) << false;
     QTest::newRow("an unknown match type")
         << "MatchType" << QVariant(QStringLiteral("Suits")) << false;
     QTest::newRow("another version") << "Version" << QVariant(2) << false;
@@ -426,6 +432,30 @@ void TstRules::keptChoicesAreReadAllOrNothing()
     QTEST(read.has_value(), "usable");
     if (read && key != u"Sets")
         QVERIFY(*read == choices);
+}
+
+void TstRules::aTableSizeIsStoredOnlyWhenChosen_data()
+{
+    QTest::addColumn<TTableSize>("size");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Normal") << TTableSize::Normal << QString();
+    QTest::newRow("Larger") << TTableSize::Larger << QStringLiteral("Larger");
+    QTest::newRow("Largest") << TTableSize::Largest << QStringLiteral("Largest");
+    QTest::newRow("Fit") << TTableSize::Fit << QStringLiteral("Fit");
+}
+
+void TstRules::aTableSizeIsStoredOnlyWhenChosen()
+{
+    QFETCH(TTableSize, size);
+    QFETCH(QString, stored);
+    TKeptChoices choices;
+    choices.TableSize = size;
+    const QVariantMap values = choices.Stored();
+    // No value: the writer leaves the key out, so the file is as an older game wrote it.
+    QCOMPARE(values.value(QStringLiteral("TableSize")).isValid(), !stored.isEmpty());
+    QCOMPARE(values.value(QStringLiteral("TableSize")).toString(), stored);
+    const std::optional<TKeptChoices> read = TKeptChoices::FromStored(values);
+    QVERIFY(read && *read == choices);
 }
 
 void TstRules::aResultIsKeptOnlyWhileKeepIsOnAndForOnePlayer()
