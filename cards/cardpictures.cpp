@@ -58,10 +58,12 @@ const QImage &Covering(int slot, QSize pixels, qreal ratio)
     QImage &image = sized[{slot, pixels.width(), pixels.height(), ratio}];
     if (!image.isNull())
         return image;
+    // Any other size is smoothed down from the largest picture: from the double-size one, a
+    // scale of 1.25 or 1.5 is visibly softer than the art drawn at that size.
     QImage source;
-    if (pixels.width() <= CardWidth && pixels.height() <= CardHeight)
+    if (pixels == QSize(CardWidth, CardHeight))
         source = Cached(slot, 1.0);
-    else if (pixels.width() <= 2 * CardWidth && pixels.height() <= 2 * CardHeight)
+    else if (pixels == QSize(2 * CardWidth, 2 * CardHeight))
         source = Cached(slot, 2.0);
     else
         // Decoded for this size alone: kept whole, every largest picture would take 65 MB.

@@ -19,8 +19,7 @@ const QImage &Back(TDecks deck, qreal scale);
 
 // The picture for a face or a back covering `pixels` device pixels of a device whose pixel ratio
 // is `ratio`: the packaged picture itself where it has that size, else one smoothed down from the
-// smallest packaged picture at least that large (the largest, LargestScale times the card, beyond
-// that). Made once per picture and size.
+// largest, LargestScale times the card (smoothed up beyond that). Made once per picture and size.
 const QImage &FaceCovering(TCardSuit suit, TCardValue value, QSize pixels, qreal ratio);
 const QImage &BackCovering(TDecks deck, QSize pixels, qreal ratio);
 
