@@ -264,8 +264,10 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (FCurrentDeck)
-        FitTable();
+    // The frame has arrived, or the window is on another screen: centred again at its new size,
+    // as it was at its first show.
+    if (FCurrentDeck && FitTable())
+        Platform::CentreOnScreen(this);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
@@ -473,21 +475,21 @@ void TForm1::ChooseBack(TDecks back)
 void TForm1::ChooseTableSize(TTableSize size)
 {
     FKept.SetTableSize(size);
-    FitTable();
+    if (FitTable())
+        Platform::KeepOnScreen(this);
 }
 
-void TForm1::FitTable()
+bool TForm1::FitTable()
 {
     const double fit = Platform::FittingScale(this, QSize(ClientWidth, ClientHeight));
     const double chosen = TableSizeFactor(FKept.Options().TableSize);
-    if (fit > 0)
-        SetTableScale(chosen > 0 ? std::min(chosen, fit) : fit);
+    return fit > 0 && SetTableScale(chosen > 0 ? std::min(chosen, fit) : fit);
 }
 
-void TForm1::SetTableScale(double factor)
+bool TForm1::SetTableScale(double factor)
 {
     if (factor == FTableScale)
-        return;
+        return false;
     FTableScale = factor;
     // One frame: nothing paints until every control has its new size.
     const TCard::PaintBatch oneFrame;
@@ -510,7 +512,7 @@ void TForm1::SetTableScale(double factor)
     if (FCurrentDeck)
         FCurrentDeck->SetTableScale(factor);
     setUpdatesEnabled(true);
-    Platform::KeepOnScreen(this);
+    return true;
 }
 
 void TForm1::WriteLabels()

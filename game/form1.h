@@ -120,9 +120,10 @@ private:
     void PopupOptionsMenu();
     void ChooseBack(TDecks back);
     void ChooseTableSize(TTableSize size);
-    // Draws the window at the chosen table size, or smaller where it would not fit whole.
-    void FitTable();
-    void SetTableScale(double factor);
+    // Draws the window at the chosen table size, or smaller where it would not fit whole; true
+    // when its size changed.
+    bool FitTable();
+    bool SetTableScale(double factor);
     // The score and turn labels as the game stands.
     void WriteLabels();
     void SetLabelText(QLabel *label, const QString &text);

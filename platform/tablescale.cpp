@@ -89,8 +89,9 @@ void KeepOnScreen(QWidget *window)
                 window->size().grownBy(frame));
     outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
     outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
-    // A top-level window's position is its frame's.
-    if (outer.topLeft() != window->pos())
-        window->move(outer.topLeft());
+    // Placed by its client area, as the centring does: the frame that Qt knows lags behind.
+    const QPoint client = outer.topLeft() + QPoint(frame.left(), frame.top());
+    if (client != window->geometry().topLeft())
+        window->setGeometry(QRect(client, window->size()));
 }
 } // namespace Platform

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Starts the real game under openbox on an 800 x 600 screen with a 40 px panel at the bottom,
-# where the framed window is taller than the available area: it must be centred across and its
-# frame's top edge, title bar and all, must stay on the screen.
+# where the framed window would be taller than the available area: it is drawn smaller to fit,
+# and must be centred across with its frame's top edge, title bar and all, on the screen.
 # Usage: centring.sh <executable>
 set -euo pipefail
 executable=$1
@@ -35,10 +35,11 @@ echo "work area: $(xprop -root _NET_WORKAREA | sed 's/.* = //')"
 xs_start_game "$executable"
 placed() {
     local left right top bottom
-    read -r XS_X XS_Y _ _ < <(xs_geometry)
+    local width height
+    read -r XS_X XS_Y width height < <(xs_geometry)
     read -r left right top bottom < <(xs_frame_extents)
     [ "$top" -gt 0 ] || return 1
-    frame_w=$((784 + left + right)) frame_h=$((564 + top + bottom))
+    frame_w=$((width + left + right)) frame_h=$((height + top + bottom))
     frame_x=$((XS_X - left)) frame_y=$((XS_Y - top))
     want_x=$(((800 - frame_w) / 2))
     [ "$frame_y" -eq 0 ] && [ "$frame_x" -eq "$want_x" ]
