@@ -10,10 +10,9 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+from atspiwait import children, fail, game, states, until
 
 SIZES = {"Normal": (784, 564), "Larger": (1176, 846), "Largest": (1568, 1128)}
 # What the kept file holds for each choice: Normal is no key at all.
@@ -21,37 +20,6 @@ KEPT = {"Normal": None, "Larger": "Larger", "Largest": "Largest", "Fit the scree
 MENU_ROLES = {pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU}
 xid, settings = sys.argv[1], sys.argv[2]
 shown = []  # the popup menus heard showing, latest last
-
-
-def fail(message):
-    print("FAIL: " + message, flush=True)
-    sys.exit(1)
-
-
-def until(seconds, probe, what):
-    deadline = time.monotonic() + seconds
-    while True:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        answer = probe()
-        if answer:
-            return answer
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
-def game():
-    apps = [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "matchora"]
-    return apps[0] if apps else None
-
-
-def states(accessible):
-    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
-
-
-def children(accessible):
-    return [c for c in accessible if c is not None]
 
 
 def on_showing(event):
