@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
@@ -53,11 +54,14 @@ void ScaleControls(QWidget *window, double factor)
 {
     static QPointer<QStyle> style;
     static double styled = 1.0;
+    // The style the controls had goes only once none of them uses it.
+    QPointer<QStyle> previous;
     if (factor != 1.0 && (!style || styled != factor)) {
-        delete style;
+        previous = style;
         style = new ScaledStyle(QApplication::style()->name(), factor);
         styled = factor;
     }
+    const auto retire = qScopeGuard([&previous] { delete previous; });
     QList<QWidget *> controls = window->findChildren<QWidget *>();
     controls.prepend(window);
     for (QWidget *control : std::as_const(controls)) {
