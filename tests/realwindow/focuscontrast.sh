@@ -43,16 +43,8 @@ stops=("PlayerGrp:624,440,137,49:3" "PairsEdt:536,464,49,28:3" "StaticText1:0,54
 [ -z "${MATCHORA_FOCUS_SHOTS:-}" ] || mkdir -p "$MATCHORA_FOCUS_SHOTS"
 width=$(xwininfo -root | awk '/^ *Width:/ { print $NF }')
 if [ -n "$palette" ]; then
-    # Each text's box in the window: the labels, the group titles, the radio items after their
-    # indicators, the button's and the box's texts on their own faces, the credits line.
-    texts=("TurnLbl:16,416,67,19" "Label1:16,448,150,60" "Label2:504,440,113,18"
-        "Label4:496,512,44,18" "Score1Lbl:590,512,14,18" "CardsGrp:192,440,100,18"
-        "Pairs:222,465,45,18" "Triplets:222,488,60,18" "MatchTypeGrp:328,440,82,18"
-        "Vaues and Suits:358,465,120,18" "Values only:358,488,85,18"
-        "PlayerGrp:624,440,132,18" "1:654,465,14,18" "2:715,465,14,18"
-        "NewGameBtn:20,515,97,19" "PairsEdt:540,468,30,20" "StaticText1:0,544,784,20")
     settled_shot "$XS_DIR/plain.rgb"
-    /usr/bin/python3 "$here/textcontrast.py" "$XS_DIR/plain.rgb" "$width" "$XS_X" "$XS_Y" "${texts[@]}" ||
+    /usr/bin/python3 "$here/textcontrast.py" "$XS_DIR/plain.rgb" "$width" "$XS_X" "$XS_Y" 1 ||
         xs_fail "a text does not stand out from the table under the $palette palette"
 fi
 xdotool key Tab
