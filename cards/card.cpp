@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <QAccessible>
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -47,6 +46,12 @@ void TCard::SetShowDeck(bool showDeck)
 
 int TCard::PaintBatch::FDepth = 0;
 
+void TCard::SetTableScale(qreal factor)
+{
+    FTableScale = factor;
+    setFixedSize(qRound(CardWidth * factor), qRound(CardHeight * factor));
+}
+
 void TCard::Redraw()
 {
     if (PaintBatch::Active())
@@ -65,31 +70,13 @@ void TCard::paintEvent(QPaintEvent *)
     Paint();
 }
 
-namespace {
-// At a scale between the two picture sizes, the double-size picture scaled smoothly to the
-// device's pixels looks right where a blit at paint time would be jagged. Made once per picture
-// and scale.
-const QImage &ForScale(const QImage &picture, qreal scale)
-{
-    if (scale == 1.0 || scale == 2.0)
-        return picture;
-    static QHash<std::pair<qint64, qreal>, QImage> scaled;
-    QImage &image = scaled[{picture.cacheKey(), scale}];
-    if (image.isNull()) {
-        image = picture.scaled(qCeil(TCard::CardWidth * scale), qCeil(TCard::CardHeight * scale),
-                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        image.setDevicePixelRatio(scale);
-    }
-    return image;
-}
-} // namespace
-
 void TCard::Paint()
 {
-    const qreal scale = devicePixelRatioF();
-    const QImage &picture = ForScale(FShowDeck ? CardPictures::Back(FDeckType, scale)
-                                               : CardPictures::Face(FSuit, FValue, scale),
-                                     scale);
+    // Drawn from a picture at least as large as the device pixels it covers, never stretched.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+    const QImage &picture = FShowDeck ? CardPictures::BackCovering(FDeckType, pixels, ratio)
+                                      : CardPictures::FaceCovering(FSuit, FValue, pixels, ratio);
     QPainter painter(this);
     painter.drawImage(0, 0, picture);
     if (hasFocus())
@@ -101,7 +88,7 @@ void TCard::Paint()
 void TCard::DrawFocusRing(QPainter &painter)
 {
     // Over the picture, never into the shared one; inset by half the pen to stay on the card.
-    constexpr int RingWidth = 3;
+    const int RingWidth = std::max(1, qRound(3 * FTableScale));
     painter.setPen(QPen(palette().color(QPalette::Highlight), RingWidth, Qt::SolidLine,
                         Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);

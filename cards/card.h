@@ -8,7 +8,8 @@
 
 class QPainter;
 
-// One playing card on its parent window, always 71 x 96, showing a face or a back.
+// One playing card on its parent window, 71 x 96 times the table's scale, showing a face or a
+// back.
 // Writing Value, Suit, ShowDeck or DeckType paints the card before the write returns; showing,
 // hiding and moving it repaint later, with the window. An invisible card paints nothing.
 class TCard : public QWidget
@@ -37,6 +38,9 @@ public:
     void SetRank(qint32 rank) { FRank = rank; }
 
     QString PictureName() const;
+
+    // The card's size as the table's: 71 x 96 times the factor, rounded; 1 unless told.
+    void SetTableScale(qreal factor);
 
     // Paints the card at once, or, inside a PaintBatch, with the window's next repaint.
     void Redraw();
@@ -79,4 +83,5 @@ private:
     TDecks FDeckType = TDecks::Standard1;
     bool FShowDeck = false;
     qint32 FRank = 0;
+    qreal FTableScale = 1.0;
 };

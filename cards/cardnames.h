@@ -11,6 +11,10 @@
 // Every picture is one card of this size, in logical pixels; the double-size ones are twice it.
 inline constexpr int CardWidth = 71;
 inline constexpr int CardHeight = 96;
+// The largest pictures are this many times the card size: a card is drawn from a picture at
+// least as large as the pixels it covers up to that many device pixels per card pixel (a scale
+// of 3 at the largest table size of 2).
+inline constexpr int LargestScale = 6;
 
 // A face's picture is named by its suit's letter and its value: "S1" .. "H13".
 inline constexpr std::array<char, SuitCount> SuitLetters = {'S', 'D', 'C', 'H'};

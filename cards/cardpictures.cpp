@@ -4,10 +4,12 @@
 #include "cards/cardnames.h"
 
 #include <array>
+#include <map>
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <tuple>
 
 Q_LOGGING_CATEGORY(lcCards, "matchora.cards")
 
@@ -25,6 +27,9 @@ static void InitCardResources()
 
 namespace CardPictures {
 namespace {
+// Decodes the picture that is `factor` (1, 2 or LargestScale) times the card.
+QImage LoadAtFactor(const QString &name, int factor);
+
 constexpr int FaceCount = SuitCount * ValueCount;
 using Cache = std::array<QImage, FaceCount + BackCount>;
 
@@ -46,7 +51,40 @@ const QImage &Cached(int slot, qreal scale)
         image = Load(SlotName(slot), doubleSize);
     return image;
 }
+// The picture of a slot covering `pixels`; see FaceCovering.
+const QImage &Covering(int slot, QSize pixels, qreal ratio)
+{
+    static std::map<std::tuple<int, int, int, qreal>, QImage> sized;
+    QImage &image = sized[{slot, pixels.width(), pixels.height(), ratio}];
+    if (!image.isNull())
+        return image;
+    // Any other size is smoothed down from the largest picture: from the double-size one, a
+    // scale of 1.25 or 1.5 is visibly softer than the art drawn at that size.
+    QImage source;
+    if (pixels == QSize(CardWidth, CardHeight))
+        source = Cached(slot, 1.0);
+    else if (pixels == QSize(2 * CardWidth, 2 * CardHeight))
+        source = Cached(slot, 2.0);
+    else
+        // Decoded for this size alone: kept whole, every largest picture would take 65 MB.
+        source = LoadLargest(SlotName(slot));
+    image = source.size() == pixels
+                ? source
+                : source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
 } // namespace
+
+const QImage &FaceCovering(TCardSuit suit, TCardValue value, QSize pixels, qreal ratio)
+{
+    return Covering(static_cast<int>(suit) * ValueCount + value - 1, pixels, ratio);
+}
+
+const QImage &BackCovering(TDecks deck, QSize pixels, qreal ratio)
+{
+    return Covering(FaceCount + static_cast<int>(deck), pixels, ratio);
+}
 
 QString FaceName(TCardSuit suit, TCardValue value)
 {
@@ -84,11 +122,23 @@ QImage Placeholder(bool doubleSize)
     return image;
 }
 
+QImage LoadLargest(const QString &name)
+{
+    return LoadAtFactor(name, LargestScale);
+}
+
 QImage Load(const QString &name, bool doubleSize)
 {
+    return LoadAtFactor(name, doubleSize ? 2 : 1);
+}
+
+namespace {
+QImage LoadAtFactor(const QString &name, int factor)
+{
     InitCardResources();
+    const bool doubleSize = factor > 1;
     QFile file(QStringLiteral(":/cards/") + name +
-               (doubleSize ? QStringLiteral("@2x") : QString()));
+               (doubleSize ? QStringLiteral("@%1x").arg(factor) : QString()));
     // The resource names carry no suffix. Naming the format is not enough to spare the image
     // plugins: QImage(path, "BMP") still loads every one of them to look at the contents in
     // Qt 6.4. With auto-detection off the reader goes straight to the named, built-in one.
@@ -101,11 +151,16 @@ QImage Load(const QString &name, bool doubleSize)
         qCWarning(lcCards, "No card picture %s (%s); painting a placeholder",
                   qPrintable(file.fileName()),
                   qPrintable(file.isOpen() ? reader.errorString() : file.errorString()));
-        return Placeholder(doubleSize);
+        QImage placeholder = Placeholder(doubleSize);
+        if (factor > 2)
+            placeholder = placeholder.scaled(placeholder.size() * factor / 2);
+        placeholder.setDevicePixelRatio(factor);
+        return placeholder;
     }
     // One fixed opaque format blits straight onto the window without conversion.
     image = image.convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
+    image.setDevicePixelRatio(factor);
     return image;
 }
+} // namespace
 } // namespace CardPictures

@@ -17,10 +17,18 @@ QString BackName(TDecks deck);
 const QImage &Face(TCardSuit suit, TCardValue value, qreal scale);
 const QImage &Back(TDecks deck, qreal scale);
 
+// The picture for a face or a back covering `pixels` device pixels of a device whose pixel ratio
+// is `ratio`: the packaged picture itself where it has that size, else one smoothed down from the
+// largest, LargestScale times the card (smoothed up beyond that). Made once per picture and size.
+const QImage &FaceCovering(TCardSuit suit, TCardValue value, QSize pixels, qreal ratio);
+const QImage &BackCovering(TDecks deck, QSize pixels, qreal ratio);
+
 // Decodes a picture by name, with no caching. A picture that cannot be read is warned about
 // under the "matchora.cards" logging category and replaced by the placeholder, so that Load
 // never gives a null image.
 QImage Load(const QString &name, bool doubleSize);
+// The same for the largest picture, LargestScale times the card, tagged with that ratio.
+QImage LoadLargest(const QString &name);
 
 // What a card shows for a missing picture: card-sized and opaque, PlaceholderFill with a
 // PlaceholderCross border and diagonals, never mistaken for a card.

@@ -40,8 +40,10 @@ void TDeck::Renew(int count, const QObject *busy)
         }
     }
     for (int k = 0; k < count; ++k) {
-        if (k == FCards.size())
+        if (k == FCards.size()) {
             FCards.append(new TCard(FWindow));
+            FCards.last()->SetTableScale(FTableScale);
+        }
         Stack(FCards[k], k);
     }
     FCards.last()->SetShowDeck(true);
@@ -83,8 +85,7 @@ void TDeck::Lay(const std::vector<TSlot> &table)
 {
     Q_ASSERT(int(table.size()) == Count());
     for (int k = 0; k < Count(); ++k) {
-        const auto [x, y] = TableGrid::SlotTopLeft(k);
-        FCards[k]->move(x, y);
+        Place(k);
         Dress(k, table[k]);
         FCards[k]->raise();
     }
@@ -106,4 +107,19 @@ void TDeck::Dress(int k, const TSlot &slot)
     if (card->ShowDeck() != (slot.Place == TPlace::Down))
         card->SetShowDeck(slot.Place == TPlace::Down);
     card->show();
+}
+
+void TDeck::Place(int k)
+{
+    const auto [x, y, width, height] = TableGrid::SlotRect(k, FTableScale);
+    FCards[k]->move(x, y);
+}
+
+void TDeck::SetTableScale(double factor)
+{
+    FTableScale = factor;
+    for (int k = 0; k < Count(); ++k) {
+        FCards[k]->SetTableScale(factor);
+        Place(k);
+    }
 }

@@ -40,6 +40,10 @@ public:
     // Makes card k show what slot k holds now, writing only what differs.
     void Dress(int k, const TSlot &slot);
 
+    // Draws the cards `factor` times their size, and the table's at the same scale: each card
+    // laid is moved to its slot's scaled place.
+    void SetTableScale(double factor);
+
     const QList<TCard *> &Cards() const { return FCards; }
     int TopIndex() const { return FTopIndex; }
     QPoint Origin() const { return FOrigin; }
@@ -47,9 +51,11 @@ public:
 
 private:
     void Stack(TCard *card, int k);
+    void Place(int k);
 
     QWidget *FWindow;
     QList<TCard *> FCards;
     int FTopIndex = 0;
     QPoint FOrigin;
+    double FTableScale = 1.0;
 };

@@ -24,6 +24,29 @@ constexpr TSlotPos SlotTopLeft(int slot)
             Top + slot / CardsPerRow * (CardHeight + CardGap)};
 }
 
+struct TSlotRect
+{
+    int X;
+    int Y;
+    int Width;
+    int Height;
+};
+
+// A length of the window at a table scale, rounded to the nearest pixel.
+constexpr int Scaled(int length, double factor)
+{
+    const double scaled = length * factor;
+    return static_cast<int>(scaled + (scaled < 0 ? -0.5 : 0.5));
+}
+
+// The rectangle of table slot `slot` in a window drawn `factor` times its size.
+constexpr TSlotRect SlotRect(int slot, double factor)
+{
+    const TSlotPos at = SlotTopLeft(slot);
+    return {Scaled(at.X, factor), Scaled(at.Y, factor), Scaled(CardWidth, factor),
+            Scaled(CardHeight, factor)};
+}
+
 struct TSlotPlace
 {
     int Row;
@@ -38,5 +61,7 @@ constexpr TSlotPlace SlotPlace(int slot)
 
 static_assert(SlotTopLeft(0).X == 10 && SlotTopLeft(0).Y == 10);
 static_assert(SlotTopLeft(13).X == 10 + 3 * 76 && SlotTopLeft(13).Y == 10 + 101);
+static_assert(SlotRect(13, 1.0).X == 238 && SlotRect(13, 1.0).Width == CardWidth);
+static_assert(SlotRect(13, 1.5).X == 357 && SlotRect(13, 1.5).Height == 144);
 static_assert(SlotPlace(37).Row == 3 && SlotPlace(37).Column == 7);
 } // namespace TableGrid

@@ -16,6 +16,8 @@
 #include "platform/random.h"
 #include "platform/spinedit.h"
 #include "platform/statictext.h"
+#include "platform/tablepalette.h"
+#include "platform/tablescale.h"
 #include "platform/urlopener.h"
 #include "rules/gametexts.h"
 
@@ -129,9 +131,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     Platform::KeepFixedSizeWindows();
-    QPalette table = palette();
-    table.setColor(QPalette::Window, QColor(255, 255, 221));
-    setPalette(table);
+    setPalette(Platform::TablePalette(palette(), QColor(255, 255, 221)));
     setAutoFillBackground(true);
     setFont(ArialFont(16));
     CreateControls();
@@ -229,6 +229,7 @@ void TForm1::ConnectOptions()
             [this] { FOptions->ShowBestResults(FKept.Best(), FKept.Options().Keep); });
     connect(FOptions, &TOptionsMenu::PersonChosen, this, [this] { ChoosePlayer2(std::nullopt); });
     connect(FOptions, &TOptionsMenu::ComputerChosen, this, &TForm1::ChoosePlayer2);
+    connect(FOptions, &TOptionsMenu::TableSizeChosen, this, &TForm1::ChooseTableSize);
     // Shortcuts, not key handlers, so that the keys open the menu wherever the focus is.
     for (const QKeySequence &keys :
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
@@ -276,10 +277,20 @@ void TForm1::showEvent(QShowEvent *event)
     // window, and under some window systems never comes at all. The settings are connected only
     // now, so a change made before the first show needs no deal of its own: this one reads it.
     if (!FCurrentDeck) {
+        FitTable();
         Platform::CentreOnScreen(this);
         FormActivate();
         ConnectControls();
     }
+}
+
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // The frame has arrived, or the window is on another screen: centred again at its new size,
+    // as it was at its first show.
+    if (FCurrentDeck && FitTable())
+        Platform::CentreOnScreen(this);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
@@ -355,9 +366,11 @@ void TForm1::Deal()
     const int kept = FCurrentDeck ? FCurrentDeck->Count() : 0;
     if (FCurrentDeck)
         FCurrentDeck->Renew(FGame.CardCount(), FReleasing);
-    else
+    else {
         FCurrentDeck = std::make_unique<TDeck>(this, QPoint(TableGrid::Left, TableGrid::Top),
                                                FGame.CardCount());
+        FCurrentDeck->SetTableScale(FTableScale);
+    }
     for (TCard *card : FCurrentDeck->Cards().mid(kept))
         AdoptCard(card);
     FCurrentDeck->Lay(FGame.Table());
@@ -550,6 +563,49 @@ void TForm1::ChooseBack(TDecks back)
             card->SetDeckType(back);
     }
     FKept.SetBack(back);
+}
+
+void TForm1::ChooseTableSize(TTableSize size)
+{
+    FKept.SetTableSize(size);
+    if (FitTable())
+        Platform::KeepOnScreen(this);
+}
+
+bool TForm1::FitTable()
+{
+    const double fit = Platform::FittingScale(this, QSize(ClientWidth, ClientHeight));
+    const double chosen = TableSizeFactor(FKept.Options().TableSize);
+    return fit > 0 && SetTableScale(chosen > 0 ? std::min(chosen, fit) : fit);
+}
+
+bool TForm1::SetTableScale(double factor)
+{
+    if (factor == FTableScale)
+        return false;
+    FTableScale = factor;
+    // One frame: nothing paints until every control has its new size.
+    const TCard::PaintBatch oneFrame;
+    setUpdatesEnabled(false);
+    setFixedSize(TableGrid::Scaled(ClientWidth, factor), TableGrid::Scaled(ClientHeight, factor));
+    Platform::ScaleControls(this, factor);
+    for (const TControlLayout &layout : Layout()) {
+        const QRect at = layout.Geometry;
+        Find<QWidget>(layout.Name)
+            ->setGeometry(TableGrid::Scaled(at.x(), factor), TableGrid::Scaled(at.y(), factor),
+                          TableGrid::Scaled(at.width(), factor),
+                          TableGrid::Scaled(at.height(), factor));
+    }
+    for (TRadioGroup *group : {PlayerGrp, CardsGrp, MatchTypeGrp})
+        group->SetTableScale(factor);
+    auto *label1 = Find<QLabel>("Label1");
+    label1->resize(label1->width(), label1->heightForWidth(label1->width()));
+    for (QLabel *label : {TurnLbl, Find<QLabel>("Label4"), Score1Lbl, Score2Lbl})
+        label->adjustSize();
+    if (FCurrentDeck)
+        FCurrentDeck->SetTableScale(factor);
+    setUpdatesEnabled(true);
+    return true;
 }
 
 void TForm1::WriteLabels()

@@ -90,8 +90,14 @@ public:
     // pause too.
     void SpeakState();
 
+    // The factor the window is drawn at: its table size, made smaller where the screen's
+    // available area is too small for it.
+    double TableScale() const { return FTableScale; }
+
 protected:
     void showEvent(QShowEvent *event) override;
+    // A window manager's frame arrives with a move: the fit counts it.
+    void moveEvent(QMoveEvent *event) override;
     // A right-click on the table or the window's background opens the options menu.
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -132,6 +138,11 @@ private:
     void ShowGameOver();
     void PopupOptionsMenu();
     void ChooseBack(TDecks back);
+    void ChooseTableSize(TTableSize size);
+    // Draws the window at the chosen table size, or smaller where it would not fit whole; true
+    // when its size changed.
+    bool FitTable();
+    bool SetTableScale(double factor);
     // The score and turn labels as the game stands.
     void WriteLabels();
     void SetLabelText(QLabel *label, const QString &text);
@@ -154,4 +165,5 @@ private:
     TTableFocus *FTableFocus = nullptr;
     TOptionsMenu *FOptions = nullptr;
     TComputerPlayer FComputer;
+    double FTableScale = 1.0;
 };

@@ -18,6 +18,7 @@ const char *const BackTitles[BackCount] = {"Standard 1", "Standard 2", "Fishes 1
 const char *const ViewTitles[] = {"Normal", "Longer", "Longest", "Until I press"};
 const char *const Player2Titles[] = {"A person", "The computer, easy", "The computer, normal",
                                      "The computer, hard"};
+const char *const TableSizeTitles[] = {"Normal", "Larger", "Largest", "Fit the screen"};
 
 // Shown, not run: a nested loop here could sit inside a turn's pause. Not modal either, since Qt
 // drops the window manager's close of a window behind a modal dialog, and the game's shortcuts
@@ -78,6 +79,15 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
     connect(FMenu->addAction(QStringLiteral("Best results\u2026")), &QAction::triggered, this,
             &TOptionsMenu::BestResultsAsked);
 
+    QMenu *sizes = FMenu->addMenu(QStringLiteral("Table size"));
+    FTableSizes = new QActionGroup(this);
+    for (TTableSize size : TableSizes) {
+        QAction *action =
+            sizes->addAction(QString::fromLatin1(TableSizeTitles[static_cast<int>(size)]));
+        action->setCheckable(true);
+        FTableSizes->addAction(action);
+        connect(action, &QAction::triggered, this, [this, size] { Q_EMIT TableSizeChosen(size); });
+    }
     QMenu *player2 = FMenu->addMenu(QStringLiteral("Player 2"));
     FPlayer2 = new QActionGroup(this);
     for (int i = 0; i < int(std::size(Player2Titles)); ++i) {
@@ -105,6 +115,7 @@ void TOptionsMenu::Show(const TOptions &options)
     FPlayer2->actions()
         .at(options.Computer ? static_cast<int>(*options.Computer) + 1 : 0)
         ->setChecked(true);
+    FTableSizes->actions().at(static_cast<int>(options.TableSize))->setChecked(true);
 }
 
 void TOptionsMenu::Popup(QPoint globalPos)

@@ -16,8 +16,8 @@ class QMessageBox;
 class QWidget;
 
 // The options menu: the card back, how long turned cards stay on view, keeping the settings and
-// best results between runs, the best results, and who player 2 is. It shows the options it is
-// given and says what the player chose; it keeps nothing itself.
+// best results between runs, the best results, the table's size, and who player 2 is. It
+// shows the options it is given and says what the player chose; it keeps nothing itself.
 class TOptionsMenu : public QObject
 {
     Q_OBJECT
@@ -46,6 +46,7 @@ Q_SIGNALS:
     // Player 2 is to be a person, or the computer at a level.
     void PersonChosen();
     void ComputerChosen(TComputerLevel level);
+    void TableSizeChosen(TTableSize size);
 
 private:
     void KeepTriggered(bool checked);
@@ -60,6 +61,7 @@ private:
     QAction *FKeep = nullptr;
     // A person, then the computer's levels in order.
     QActionGroup *FPlayer2 = nullptr;
+    QActionGroup *FTableSizes = nullptr;
     QPointer<QMessageBox> FQuestion;
     QPointer<QDialog> FHelp;
     QPointer<QDialog> FAbout;

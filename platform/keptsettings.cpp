@@ -128,6 +128,9 @@ std::optional<QByteArray> Serialized(const QVariantMap &values)
     // Sections in the order QSettings writes them: General first.
     QMap<QString, QStringList> sections;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        // A key without a value is left out: that is how a write removes one.
+        if (!it.value().isValid())
+            continue;
         const QString value = it.value().toString();
         if (!IsPlainName(it.key(), true) || HasControl(value))
             return std::nullopt;

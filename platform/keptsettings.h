@@ -20,8 +20,9 @@ enum class TKeptRead { Missing, Read, Unreadable };
 // Reads every key of the file into values; on Unreadable, error says why.
 TKeptRead ReadKeptSettings(QVariantMap &values, QString &error);
 // Writes these keys, first removing every other one when replace is set, and leaves the other
-// keys of the file as they are otherwise. False, with error saying why, when nothing was written:
-// a file that cannot be read is written only by a replacement.
+// keys of the file as they are otherwise; a key given no value (an invalid QVariant) is removed.
+// False, with error saying why, when nothing was written: a file that cannot be read is written
+// only by a replacement.
 bool WriteKeptSettings(const QVariantMap &values, bool replace, QString &error);
 // Removes the file, and its folder once empty. True when no file is left.
 bool RemoveKeptSettings();

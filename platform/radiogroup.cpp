@@ -70,9 +70,7 @@ TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, int c
     static const bool installed = (QAccessible::installFactory(Factory), true);
     Q_UNUSED(installed);
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(8, 0, 4, 2);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(0);
+    SetTableScale(1.0);
     const int rows = (items.size() + columns - 1) / columns;
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items[i], this);
@@ -103,6 +101,17 @@ void TRadioGroup::SetItemIndex(int index)
 QRadioButton *TRadioGroup::Item(int index) const
 {
     return static_cast<QRadioButton *>(FButtons->button(index));
+}
+
+void TRadioGroup::SetTableScale(double factor)
+{
+    const auto scaled = [factor](int length) {
+        return qRound(length * factor);
+    };
+    auto *grid = static_cast<QGridLayout *>(layout());
+    grid->setContentsMargins(scaled(8), 0, scaled(4), scaled(2));
+    grid->setHorizontalSpacing(scaled(4));
+    grid->setVerticalSpacing(0);
 }
 
 int TRadioGroup::ItemCount() const

@@ -19,6 +19,8 @@ public:
     void SetItemIndex(int index);
     QRadioButton *Item(int index) const;
     int ItemCount() const;
+    // Lays the items out with margins and spacing `factor` times their own.
+    void SetTableScale(double factor);
 
 Q_SIGNALS:
     // The user chose an item other than the selected one.

@@ -32,6 +32,7 @@ std::optional<TGameSettings> TKeptOptions::Restore()
     }
     FChoices = *choices;
     FOptions = {choices->Back, choices->View, true, choices->Computer};
+    FOptions.TableSize = choices->TableSize;
     FBest = std::move(*best);
     return choices->Settings;
 }
@@ -64,6 +65,12 @@ void TKeptOptions::SetComputer(std::optional<TComputerLevel> computer)
     FOptions.Computer = FChoices.Computer = computer;
     if (computer)
         FChoices.Settings.Players = 2;
+    WriteChoices();
+}
+
+void TKeptOptions::SetTableSize(TTableSize size)
+{
+    FOptions.TableSize = FChoices.TableSize = size;
     WriteChoices();
 }
 

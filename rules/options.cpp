@@ -14,11 +14,13 @@ const QString SetsKey = QStringLiteral("Sets");
 const QString BackKey = QStringLiteral("Back");
 const QString ViewKey = QStringLiteral("View");
 const QString Player2Key = QStringLiteral("Player2");
+const QString TableSizeKey = QStringLiteral("TableSize");
 const QString BestPrefix = QStringLiteral("Best/");
 
 const char *const ViewNames[] = {"Normal", "Longer", "Longest", "UntilPressed"};
 // A person, then the computer's levels in order. A file without the key has a person.
 const char *const Player2Names[] = {"Person", "ComputerEasy", "ComputerNormal", "ComputerHard"};
+const char *const TableSizeNames[] = {"Normal", "Larger", "Largest", "Fit"};
 
 std::optional<int> Number(const QVariant &value, int low, int high)
 {
@@ -49,16 +51,22 @@ QVariantMap TKeptChoices::Stored() const
                        {SetsKey, Settings.Clamped().Sets},
                        {BackKey, QLatin1String(BackNames[static_cast<int>(Back)])},
                        {ViewKey, QLatin1String(ViewNames[static_cast<int>(View)])}};
-    // Only when chosen, so that a game against a person keeps the file it always kept.
-    if (Computer)
-        values.insert(Player2Key, QLatin1String(Player2Names[static_cast<int>(*Computer) + 1]));
+    // The defaults have no key at all (a key without a value is removed from the file), so that
+    // a file stays as older versions of the game read it.
+    values.insert(Player2Key,
+                  Computer ? QVariant(QLatin1String(Player2Names[static_cast<int>(*Computer) + 1]))
+                           : QVariant());
+    values.insert(TableSizeKey,
+                  TableSize == TKeptChoices{}.TableSize
+                      ? QVariant()
+                      : QVariant(QLatin1String(TableSizeNames[static_cast<int>(TableSize)])));
     return values;
 }
 
 std::optional<TKeptChoices> TKeptChoices::FromStored(const QVariantMap &values)
 {
-    static const QStringList keys = {VersionKey, PlayersKey, CardsPerSetKey, MatchTypeKey,
-                                     SetsKey,    BackKey,    ViewKey,        Player2Key};
+    static const QStringList keys = {VersionKey, PlayersKey, CardsPerSetKey, MatchTypeKey, SetsKey,
+                                     BackKey,    ViewKey,    Player2Key,     TableSizeKey};
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         if (!keys.contains(it.key()) && !it.key().startsWith(BestPrefix))
             return std::nullopt;
@@ -69,10 +77,13 @@ std::optional<TKeptChoices> TKeptChoices::FromStored(const QVariantMap &values)
     const auto match = StoredMatchType(values.value(MatchTypeKey).toString());
     const auto back = IndexOf(values.value(BackKey), BackNames);
     const auto view = IndexOf(values.value(ViewKey), ViewNames);
-    const auto player2 = values.contains(Player2Key)
+    const auto player2 = values.value(Player2Key).isValid()
                              ? IndexOf(values.value(Player2Key), Player2Names)
                              : std::optional<int>(0);
-    if (!version || !players || !cards || !match || !back || !view || !player2)
+    const auto tableSize = values.value(TableSizeKey).isValid()
+                               ? IndexOf(values.value(TableSizeKey), TableSizeNames)
+                               : std::optional<int>(static_cast<int>(TKeptChoices{}.TableSize));
+    if (!version || !players || !cards || !match || !back || !view || !player2 || !tableSize)
         return std::nullopt;
     // The computer plays only as the second of two players.
     if (*player2 > 0 && *players != 2)
@@ -86,5 +97,6 @@ std::optional<TKeptChoices> TKeptChoices::FromStored(const QVariantMap &values)
     return TKeptChoices{{*players, *cards, *match, *sets},
                         static_cast<TDecks>(*back),
                         static_cast<TView>(*view),
-                        computer};
+                        computer,
+                        static_cast<TTableSize>(*tableSize)};
 }

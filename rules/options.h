@@ -19,6 +19,21 @@ constexpr int ViewFactor(TView view)
     return 1 << static_cast<int>(view);
 }
 
+// How large the window is drawn: its own size, 1.5 or 2 times it, or as large as the screen's
+// available area lets it be. Larger and Largest are the steps at which the cards are the
+// pictures' own pixels or halfway there (the double-size pictures are drawn pixel for pixel at
+// Largest on a desktop of scale 1), and the text sizes land on whole pixels. Every size is
+// drawn smaller where the area is too small for it, so that the window always fits whole.
+enum class TTableSize { Normal, Larger, Largest, Fit };
+inline constexpr TTableSize TableSizes[] = {TTableSize::Normal, TTableSize::Larger,
+                                            TTableSize::Largest, TTableSize::Fit};
+// The factor of a size; Fit has none of its own (0), it takes what the screen allows.
+constexpr double TableSizeFactor(TTableSize size)
+{
+    constexpr double factors[] = {1.0, 1.5, 2.0, 0.0};
+    return factors[static_cast<int>(size)];
+}
+
 // The choices of the options menu.
 struct TOptions
 {
@@ -28,6 +43,7 @@ struct TOptions
     bool Keep = false;
     // Player 2 of a two-player game is the computer at this level, or else a person.
     std::optional<TComputerLevel> Computer;
+    TTableSize TableSize = TTableSize::Normal;
 };
 
 // What the kept file holds besides the best results: the window's settings and the menu's
@@ -38,9 +54,12 @@ struct TKeptChoices
     TDecks Back = TOptions{}.Back;
     TView View = TOptions{}.View;
     std::optional<TComputerLevel> Computer = TOptions{}.Computer;
+    // Written only when it is not the default, which a file without the key reads as.
+    TTableSize TableSize = TOptions{}.TableSize;
     bool operator==(const TKeptChoices &) const = default;
 
-    // The keys of the file, "Version" to "View", and "Player2" only while it is the computer.
+    // The keys of the file, "Version" to "View"; "Player2" only while it is the computer and
+    // "TableSize" only when it is not Normal (given no value otherwise, so the key is removed).
     QVariantMap Stored() const;
     // All or nothing: any key missing, unknown or out of range gives nothing. The best results'
     // keys are left to them.

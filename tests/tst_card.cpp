@@ -232,7 +232,8 @@ void TstCard::paintsTheSmoothlyScaledPictureAtAFractionalScale()
     card.SetValue(12);
     card.SetSuit(TCardSuit::Spades);
     QImage painted = Pixels(card);
-    QImage expected = CardPictures::Load(QStringLiteral("S12"), true)
+    // From the largest picture: the double-size one smoothed to 1.5 is softer than the art.
+    QImage expected = CardPictures::LoadLargest(QStringLiteral("S12"))
                           .scaled(painted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                           .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(painted.size(), QSize(qCeil(71 * scale), qCeil(96 * scale)));

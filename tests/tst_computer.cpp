@@ -236,7 +236,8 @@ void TstComputer::theKeptPlayer2IsReadBackAndChecked()
     TKeptChoices choices;
     choices.Settings.Players = players;
     QVariantMap stored = choices.Stored();
-    QVERIFY2(!stored.contains(QStringLiteral("Player2")), "a person is written");
+    // A key without a value, which the writer leaves out of the file and removes from it.
+    QVERIFY2(!stored.value(QStringLiteral("Player2")).isValid(), "a person is written");
     if (!player2.isNull())
         stored.insert(QStringLiteral("Player2"), player2);
     const std::optional<TKeptChoices> read = TKeptChoices::FromStored(stored);

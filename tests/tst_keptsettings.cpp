@@ -112,6 +112,7 @@ private Q_SLOTS:
 
     void todaysGameReadsWhatIsWrittenAndTheOtherWayRound();
     void eachWriteStartsFromTheFileAsItIsNow();
+    void aKeyGivenNoValueIsRemoved();
     void aWriteThatFailsLeavesTheOldFileWhole_data();
     void aWriteThatFailsLeavesTheOldFileWhole();
     void nothingInThePlaceOfTheFilesHoldsUpAReadOrAWrite_data();
@@ -181,6 +182,20 @@ void TstKeptSettings::eachWriteStartsFromTheFileAsItIsNow()
              qPrintable(error));
     const QByteArray now = ReadFile(Path());
     QVERIFY2(now.contains("Sets=12") && now.contains("Back=ROBOT"), now.constData());
+}
+
+void TstKeptSettings::aKeyGivenNoValueIsRemoved()
+{
+    QString error;
+    QVERIFY(QDir().mkpath(Folder()));
+    QVERIFY2(Platform::WriteKeptSettings({{QStringLiteral("Back"), QStringLiteral("STD1")},
+                                          {QStringLiteral("TableSize"), QStringLiteral("Fit")}},
+                                         true, error),
+             qPrintable(error));
+    QVERIFY2(Platform::WriteKeptSettings({{QStringLiteral("TableSize"), QVariant()}}, false, error),
+             qPrintable(error));
+    const QByteArray now = ReadFile(Path());
+    QVERIFY2(now.contains("Back=STD1") && !now.contains("TableSize"), now.constData());
 }
 
 void TstKeptSettings::aWriteThatFailsLeavesTheOldFileWhole_data()

@@ -20,6 +20,7 @@
 #include <QThread>
 
 Q_DECLARE_METATYPE(TGameSettings)
+Q_DECLARE_METATYPE(TTableSize)
 
 namespace {
 // "H12" is the queen of hearts.
@@ -138,7 +139,10 @@ private Q_SLOTS:
     void aBestResultMustBeatTheKeptOne();
     void keptChoicesAreReadAllOrNothing_data();
     void keptChoicesAreReadAllOrNothing();
+    void aTableSizeIsStoredOnlyWhenChosen_data();
+    void aTableSizeIsStoredOnlyWhenChosen();
     void aResultIsKeptOnlyWhileKeepIsOnAndForOnePlayer();
+    void aChoiceBackToItsDefaultLeavesNoKeyInTheFile();
     void gamesEndingAtOnceKeepTheBestAndOnlyItSaysSo_data();
     void gamesEndingAtOnceKeepTheBestAndOnlyItSaysSo();
 };
@@ -406,6 +410,9 @@ void TstRules::keptChoicesAreReadAllOrNothing_data()
     QTest::newRow("sets not a number") << "Sets" << QVariant(QStringLiteral("ten")) << false;
     QTest::newRow("an unknown back") << "Back" << QVariant(QStringLiteral("PLAID")) << false;
     QTest::newRow("an unknown view") << "View" << QVariant(QStringLiteral("Forever")) << false;
+    QTest::newRow("no table size") << "TableSize" << QVariant() << true;
+    QTest::newRow("an unknown table size")
+        << "TableSize" << QVariant(QStringLiteral("Huge")) << false;
     QTest::newRow("an unknown match type")
         << "MatchType" << QVariant(QStringLiteral("Suits")) << false;
     QTest::newRow("another version") << "Version" << QVariant(2) << false;
@@ -431,6 +438,30 @@ void TstRules::keptChoicesAreReadAllOrNothing()
     QTEST(read.has_value(), "usable");
     if (read && key != u"Sets")
         QVERIFY(*read == choices);
+}
+
+void TstRules::aTableSizeIsStoredOnlyWhenChosen_data()
+{
+    QTest::addColumn<TTableSize>("size");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Normal") << TTableSize::Normal << QString();
+    QTest::newRow("Larger") << TTableSize::Larger << QStringLiteral("Larger");
+    QTest::newRow("Largest") << TTableSize::Largest << QStringLiteral("Largest");
+    QTest::newRow("Fit") << TTableSize::Fit << QStringLiteral("Fit");
+}
+
+void TstRules::aTableSizeIsStoredOnlyWhenChosen()
+{
+    QFETCH(TTableSize, size);
+    QFETCH(QString, stored);
+    TKeptChoices choices;
+    choices.TableSize = size;
+    const QVariantMap values = choices.Stored();
+    // No value: the writer leaves the key out, so the file is as an older game wrote it.
+    QCOMPARE(values.value(QStringLiteral("TableSize")).isValid(), !stored.isEmpty());
+    QCOMPARE(values.value(QStringLiteral("TableSize")).toString(), stored);
+    const std::optional<TKeptChoices> read = TKeptChoices::FromStored(values);
+    QVERIFY(read && *read == choices);
 }
 
 void TstRules::aResultIsKeptOnlyWhileKeepIsOnAndForOnePlayer()
@@ -462,6 +493,32 @@ void TstRules::aResultIsKeptOnlyWhileKeepIsOnAndForOnePlayer()
     TMatchGame alone = Laid(Settings(1, 2, TMatchType::ValuesAndSuits, 1), "H1 H1");
     Play(alone, "0 1");
     QVERIFY(next.GameOver(alone));
+}
+
+void TstRules::aChoiceBackToItsDefaultLeavesNoKeyInTheFile()
+{
+    // Each write merges with what the file holds, so a key left out would keep its old value.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    TKeptOptions kept;
+    kept.SetKeep(true);
+    kept.SetComputer(TComputerLevel::Hard);
+    kept.SetTableSize(TTableSize::Largest);
+    QVariantMap values;
+    QString error;
+    QCOMPARE(Platform::ReadKeptSettings(values, error), Platform::TKeptRead::Read);
+    QCOMPARE(values.value(QStringLiteral("Player2")).toString(), QStringLiteral("ComputerHard"));
+    QCOMPARE(values.value(QStringLiteral("TableSize")).toString(), QStringLiteral("Largest"));
+    kept.SetComputer(std::nullopt);
+    kept.SetTableSize(TTableSize::Normal);
+    QCOMPARE(Platform::ReadKeptSettings(values, error), Platform::TKeptRead::Read);
+    QVERIFY2(!values.contains(QStringLiteral("Player2")),
+             qPrintable(values.value(QStringLiteral("Player2")).toString()));
+    QVERIFY(!values.contains(QStringLiteral("TableSize")));
+    TKeptOptions next;
+    QVERIFY(next.Restore());
+    QVERIFY(!next.Options().Computer);
+    QCOMPARE(next.Options().TableSize, TTableSize::Normal);
 }
 
 void TstRules::gamesEndingAtOnceKeepTheBestAndOnlyItSaysSo_data()

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Starts the real game under openbox on an 800 x 600 screen with a panel: 40 px at the bottom,
-# where the framed window is taller than the available area, or 60 px on the left, where it is
-# wider. It must be centred in the work area where it fits, and where it does not, its frame's
-# top-left corner, title bar and all, must stay on the work area.
+# where the framed window would be taller than the available area, or 60 px on the left, where it
+# would be wider. It is drawn smaller to fit, and must be centred in the work area, its frame's
+# top-left corner, title bar and all, on the work area.
 # Usage: centring.sh <executable> <bottom|left>
 set -euo pipefail
 executable=$1 side=${2:-bottom}
@@ -43,10 +43,11 @@ echo "work area: $(xprop -root _NET_WORKAREA | sed 's/.* = //')"
 xs_start_game "$executable"
 placed() {
     local left right top bottom
-    read -r XS_X XS_Y _ _ < <(xs_geometry)
+    local width height
+    read -r XS_X XS_Y width height < <(xs_geometry)
     read -r left right top bottom < <(xs_frame_extents)
     [ "$top" -gt 0 ] || return 1
-    frame_w=$((784 + left + right)) frame_h=$((564 + top + bottom))
+    frame_w=$((width + left + right)) frame_h=$((height + top + bottom))
     frame_x=$((XS_X - left)) frame_y=$((XS_Y - top))
     want_x=$((area_x + (area_w > frame_w ? (area_w - frame_w) / 2 : 0)))
     want_y=$((area_y + (area_h > frame_h ? (area_h - frame_h) / 2 : 0)))

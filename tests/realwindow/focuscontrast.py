@@ -6,18 +6,7 @@ Usage: focuscontrast.py LEFT TOP NAME:X,Y,W,H:MINRATIO:FOCUSED.rgb:UNFOCUSED.rgb
 Fails unless every control has a ring of such pixels of at least MINRATIO."""
 import sys
 
-
-def luminance(rgb):
-    def channel(c):
-        c /= 255.0
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (channel(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def ratio(a, b):
-    la, lb = luminance(a), luminance(b)
-    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+from contrast import ratio
 
 
 def pixels(path, width):

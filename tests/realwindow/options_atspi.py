@@ -5,50 +5,15 @@ reads and works it through AT-SPI, as a screen reader does: the entries by name 
 checked by the kept file, the backs with the current one checked, a back chosen through its
 action, and the kept best result read as a table."""
 import subprocess
-import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+from atspiwait import children, fail, game, states, until
 
 ENTRIES = ["Card back", "Cards stay on view", "Keep my settings and best results",
            "Best results\u2026"]
 BACKS = ["Standard 1", "Standard 2", "Fishes 1", "Fishes 2", "Beach", "Leaves 1", "Leaves 2",
          "Robot", "Roses", "Shell", "Castle", "Hand"]
 MENU_ROLES = {pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU}
-
-
-def fail(message):
-    print("FAIL: " + message, flush=True)
-    sys.exit(1)
-
-
-def until(seconds, probe, what):
-    deadline = time.monotonic() + seconds
-    while True:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        answer = probe()
-        if answer:
-            return answer
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
-def game():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "matchora":
-            return app
-    return None
-
-
-def states(accessible):
-    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
-
-
-def children(accessible):
-    return [c for c in accessible if c is not None]
 
 
 shown = []  # the popup menus heard showing, latest last

@@ -344,3 +344,15 @@ xs_focus() {
     timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null ||
         timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || true
 }
+
+# Prints the environment that hands the game a palette as a desktop does: nothing for "light"
+# or none, else qt6ct's platform theme with the colour scheme file given, in a configuration
+# folder of the test's own.
+xs_palette_env() {
+    local scheme=${1:-light}
+    [ "$scheme" = light ] && return 0
+    mkdir -p "$XS_DIR/theme/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" \
+        >"$XS_DIR/theme/qt6ct/qt6ct.conf"
+    echo "QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$XS_DIR/theme"
+}

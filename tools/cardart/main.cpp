@@ -57,6 +57,20 @@ QImage render(const Picture &picture, int scale)
     return image;
 }
 
+// The picture drawn straight at a size of pixels, as the largest pictures and the tests' own
+// references are.
+QImage renderAt(const Picture &picture, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Colour::Table);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(qreal(size.width()) / CardWidth, qreal(size.height()) / CardHeight);
+    if (!picture.draw(p))
+        return QImage();
+    return image;
+}
+
 bool writeText(const QString &path, const QString &text)
 {
     return writeFile(text.toUtf8(), path);
@@ -70,6 +84,24 @@ bool reported(bool ok, const QString &path)
     return ok;
 }
 
+// "cardart --draw WIDTH HEIGHT DIR": every picture drawn at that size into DIR/NAME.png.
+int drawAll(const QStringList &args)
+{
+    const QSize size(args.value(2).toInt(), args.value(3).toInt());
+    if (args.size() != 5 || size.isEmpty()) {
+        std::fprintf(stderr, "usage: cardart --draw WIDTH HEIGHT DIR\n");
+        return 2;
+    }
+    const QDir dir(args[4]);
+    QDir().mkpath(dir.path());
+    bool ok = true;
+    for (const Picture &picture : allPictures()) {
+        const QString path = dir.filePath(picture.name + ".png");
+        ok &= reported(renderAt(picture, size).save(path, "PNG"), path);
+    }
+    return ok ? 0 : 1;
+}
+
 QString resourceList(const QList<Picture> &pictures)
 {
     QString qrc;
@@ -80,6 +112,9 @@ QString resourceList(const QList<Picture> &pictures)
     for (const Picture &picture : pictures)
         out << "        <file alias=\"" << picture.name << "@2x\">" << picture.name
             << "@2x.png</file>\n";
+    for (const Picture &picture : pictures)
+        out << "        <file alias=\"" << picture.name << "@" << LargestScale << "x\">"
+            << picture.name << "@" << LargestScale << "x.png</file>\n";
     out << "    </qresource>\n</RCC>\n";
     return qrc;
 }
@@ -116,6 +151,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.value(1) == "--draw")
+        return drawAll(args);
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: cardart CARD_DIR CONTACT_SHEET.png [ICON_DIR]\n");
         return 2;
@@ -145,6 +182,9 @@ int main(int argc, char *argv[])
         ok &= reported(saveBmp(indexed, bmpPath), bmpPath);
         const QString pngPath = cardDir.filePath(picture.name + "@2x.png");
         ok &= reported(render(picture, 2).save(pngPath, "PNG"), pngPath);
+        const QString largestPath =
+            cardDir.filePath(picture.name + QString("@%1x.png").arg(LargestScale));
+        ok &= reported(render(picture, LargestScale).save(largestPath, "PNG"), largestPath);
         // The sheet shows what the game loads: the indexed picture, not the full render.
         shown.append(indexed.convertToFormat(QImage::Format_RGB32));
     }
