@@ -38,6 +38,14 @@ void TCard::SetDeckType(TDecks deck)
     Redraw();
 }
 
+void TCard::SetFaces(TFaces faces)
+{
+    FFaces = faces;
+    // A face-down card looks the same in every set.
+    if (!FShowDeck)
+        Redraw();
+}
+
 void TCard::SetShowDeck(bool showDeck)
 {
     FShowDeck = showDeck;
@@ -57,7 +65,8 @@ void TCard::Redraw()
 
 QString TCard::PictureName() const
 {
-    return FShowDeck ? CardPictures::BackName(FDeckType) : CardPictures::FaceName(FSuit, FValue);
+    return FShowDeck ? CardPictures::BackName(FDeckType)
+                     : CardPictures::FaceName(FSuit, FValue, FFaces);
 }
 
 void TCard::paintEvent(QPaintEvent *)
@@ -88,7 +97,7 @@ void TCard::Paint()
 {
     const qreal scale = devicePixelRatioF();
     const QImage &picture = ForScale(FShowDeck ? CardPictures::Back(FDeckType, scale)
-                                               : CardPictures::Face(FSuit, FValue, scale),
+                                               : CardPictures::Face(FSuit, FValue, scale, FFaces),
                                      scale);
     QPainter painter(this);
     painter.drawImage(0, 0, picture);

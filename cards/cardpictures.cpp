@@ -26,14 +26,17 @@ static void InitCardResources()
 namespace CardPictures {
 namespace {
 constexpr int FaceCount = SuitCount * ValueCount;
-using Cache = std::array<QImage, FaceCount + BackCount>;
+// The standard faces, the backs, then the other sets of faces.
+using Cache = std::array<QImage, FaceCount * FacesCount + BackCount>;
 
 QString SlotName(int slot)
 {
-    if (slot < FaceCount)
-        return FaceName(static_cast<TCardSuit>(slot / ValueCount),
-                        static_cast<TCardValue>(slot % ValueCount + 1));
-    return BackName(static_cast<TDecks>(slot - FaceCount));
+    if (slot >= FaceCount && slot < FaceCount + BackCount)
+        return BackName(static_cast<TDecks>(slot - FaceCount));
+    const int set = slot < FaceCount ? 0 : (slot - BackCount) / FaceCount;
+    const int face = slot < FaceCount ? slot : (slot - BackCount) % FaceCount;
+    return FaceName(static_cast<TCardSuit>(face / ValueCount),
+                    static_cast<TCardValue>(face % ValueCount + 1), static_cast<TFaces>(set));
 }
 
 const QImage &Cached(int slot, qreal scale)
@@ -48,9 +51,10 @@ const QImage &Cached(int slot, qreal scale)
 }
 } // namespace
 
-QString FaceName(TCardSuit suit, TCardValue value)
+QString FaceName(TCardSuit suit, TCardValue value, TFaces faces)
 {
-    return QLatin1Char(SuitLetter(suit)) + QString::number(value);
+    return QLatin1String(FacesFolder(faces)) + QLatin1Char(SuitLetter(suit)) +
+           QString::number(value);
 }
 
 QString BackName(TDecks deck)
@@ -58,9 +62,11 @@ QString BackName(TDecks deck)
     return QString::fromLatin1(BackNames[static_cast<int>(deck)]);
 }
 
-const QImage &Face(TCardSuit suit, TCardValue value, qreal scale)
+const QImage &Face(TCardSuit suit, TCardValue value, qreal scale, TFaces faces)
 {
-    return Cached(static_cast<int>(suit) * ValueCount + value - 1, scale);
+    const int face = static_cast<int>(suit) * ValueCount + value - 1;
+    const int set = static_cast<int>(faces);
+    return Cached(set == 0 ? face : set * FaceCount + BackCount + face, scale);
 }
 
 const QImage &Back(TDecks deck, qreal scale)

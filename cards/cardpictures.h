@@ -7,14 +7,15 @@
 #include <QString>
 
 // The card pictures packaged with the program, found by name: "S1".."H13" for the faces, a back's
-// name for each TDecks member, and the spare "BEACHANIM".
+// name for each TDecks member, and the spare "BEACHANIM"; the other sets of faces are the same
+// names in their folders ("four/S1").
 namespace CardPictures {
-QString FaceName(TCardSuit suit, TCardValue value);
+QString FaceName(TCardSuit suit, TCardValue value, TFaces faces = TFaces::Standard);
 QString BackName(TDecks deck);
 
 // The picture for a face or a back, decoded on first use and kept for the life of the program.
 // A scale above 1 selects the double-size picture, tagged with a device-pixel ratio of 2.
-const QImage &Face(TCardSuit suit, TCardValue value, qreal scale);
+const QImage &Face(TCardSuit suit, TCardValue value, qreal scale, TFaces faces = TFaces::Standard);
 const QImage &Back(TDecks deck, qreal scale);
 
 // Decodes a picture by name, with no caching. A picture that cannot be read is warned about

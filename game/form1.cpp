@@ -222,6 +222,7 @@ void TForm1::ConnectOptions()
     });
     connect(FOptions, &TOptionsMenu::BestResultsAsked, this,
             [this] { FOptions->ShowBestResults(FKept.Best(), FKept.Options().Keep); });
+    connect(FOptions, &TOptionsMenu::FacesChosen, this, &TForm1::ChooseFaces);
     // Shortcuts, not key handlers, so that the keys open the menu wherever the focus is.
     for (const QKeySequence &keys :
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
@@ -345,6 +346,7 @@ void TForm1::Deal()
 void TForm1::AdoptCard(TCard *card)
 {
     card->SetDeckType(FKept.Options().Back);
+    card->SetFaces(FKept.Options().Faces);
     connect(card, &TCard::OnMouseUp, this, &TForm1::CardMouseUp);
     FTableFocus->Watch(card);
 }
@@ -457,6 +459,16 @@ void TForm1::ChooseBack(TDecks back)
             card->SetDeckType(back);
     }
     FKept.SetBack(back);
+}
+
+void TForm1::ChooseFaces(TFaces faces)
+{
+    if (FCurrentDeck) {
+        const TCard::PaintBatch oneFrame;
+        for (TCard *card : FCurrentDeck->Cards())
+            card->SetFaces(faces);
+    }
+    FKept.SetFaces(faces);
 }
 
 void TForm1::WriteLabels()

@@ -113,6 +113,7 @@ private:
     void ShowGameOver();
     void PopupOptionsMenu();
     void ChooseBack(TDecks back);
+    void ChooseFaces(TFaces faces);
     // The score and turn labels as the game stands.
     void WriteLabels();
     void SetLabelText(QLabel *label, const QString &text);

@@ -14,6 +14,7 @@ const char *const BackTitles[BackCount] = {"Standard 1", "Standard 2", "Fishes 1
                                            "Beach",      "Leaves 1",   "Leaves 2", "Robot",
                                            "Roses",      "Shell",      "Castle",   "Hand"};
 const char *const ViewTitles[] = {"Normal", "Longer", "Longest"};
+const char *const FacesTitles[FacesCount] = {"Standard", "Four colours", "Large corners"};
 
 // Shown, not run: a nested loop here could sit inside a turn's pause. Not modal either, since Qt
 // drops the window manager's close of a window behind a modal dialog, and the game's shortcuts
@@ -63,6 +64,16 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
     connect(FKeep, &QAction::triggered, this, &TOptionsMenu::KeepTriggered);
     connect(FMenu->addAction(QStringLiteral("Best results\u2026")), &QAction::triggered, this,
             &TOptionsMenu::BestResultsAsked);
+
+    QMenu *faces = FMenu->addMenu(QStringLiteral("Card faces"));
+    FFaces = new QActionGroup(this);
+    for (int i = 0; i < FacesCount; ++i) {
+        const auto set = static_cast<TFaces>(i);
+        QAction *action = faces->addAction(QString::fromLatin1(FacesTitles[i]));
+        action->setCheckable(true);
+        FFaces->addAction(action);
+        connect(action, &QAction::triggered, this, [this, set] { Q_EMIT FacesChosen(set); });
+    }
     Show(TOptions{});
 }
 
@@ -71,6 +82,7 @@ void TOptionsMenu::Show(const TOptions &options)
     FBacks->actions().at(static_cast<int>(options.Back))->setChecked(true);
     FViews->actions().at(static_cast<int>(options.View))->setChecked(true);
     FKeep->setChecked(options.Keep);
+    FFaces->actions().at(static_cast<int>(options.Faces))->setChecked(true);
 }
 
 void TOptionsMenu::Popup(QPoint globalPos)

@@ -15,8 +15,8 @@ class QMessageBox;
 class QWidget;
 
 // The options menu: the card back, how long turned cards stay on view, keeping the settings and
-// best results between runs, and the best results. It shows the options it is given and says
-// what the player chose; it keeps nothing itself.
+// best results between runs, the best results, and the card faces. It shows the options it is given
+// and says what the player chose; it keeps nothing itself.
 class TOptionsMenu : public QObject
 {
     Q_OBJECT
@@ -38,6 +38,7 @@ Q_SIGNALS:
     // Keep turned on, or turned off once the player has said yes to forgetting what was kept.
     void KeepChosen(bool keep);
     void BestResultsAsked();
+    void FacesChosen(TFaces faces);
 
 private:
     void KeepTriggered(bool checked);
@@ -48,5 +49,6 @@ private:
     QActionGroup *FBacks = nullptr;
     QActionGroup *FViews = nullptr;
     QAction *FKeep = nullptr;
+    QActionGroup *FFaces = nullptr;
     QPointer<QMessageBox> FQuestion;
 };

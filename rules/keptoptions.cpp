@@ -32,6 +32,7 @@ std::optional<TGameSettings> TKeptOptions::Restore()
     }
     FChoices = *choices;
     FOptions = {choices->Back, choices->View, true};
+    FOptions.Faces = choices->Faces;
     FBest = std::move(*best);
     return choices->Settings;
 }
@@ -54,6 +55,12 @@ void TKeptOptions::SetBack(TDecks back)
 void TKeptOptions::SetView(TView view)
 {
     FOptions.View = FChoices.View = view;
+    WriteChoices();
+}
+
+void TKeptOptions::SetFaces(TFaces faces)
+{
+    FOptions.Faces = FChoices.Faces = faces;
     WriteChoices();
 }
 

@@ -26,6 +26,7 @@ public:
     void SaveSettings(const TGameSettings &settings);
     void SetBack(TDecks back);
     void SetView(TView view);
+    void SetFaces(TFaces faces);
     // Turned on, the file gets this run's choices and keeps the best results another game kept
     // since this one started; a file that cannot be used gives way. Turned off, it is removed.
     void SetKeep(bool keep);

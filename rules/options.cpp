@@ -13,9 +13,11 @@ const QString MatchTypeKey = QStringLiteral("MatchType");
 const QString SetsKey = QStringLiteral("Sets");
 const QString BackKey = QStringLiteral("Back");
 const QString ViewKey = QStringLiteral("View");
+const QString FacesKey = QStringLiteral("Faces");
 const QString BestPrefix = QStringLiteral("Best/");
 
 const char *const ViewNames[] = {"Normal", "Longer", "Longest"};
+const char *const FacesNames[] = {"Standard", "FourColours", "LargeCorners"};
 
 std::optional<int> Number(const QVariant &value, int low, int high)
 {
@@ -45,13 +47,14 @@ QVariantMap TKeptChoices::Stored() const
             {MatchTypeKey, StoredMatchName(Settings.MatchType)},
             {SetsKey, Settings.Clamped().Sets},
             {BackKey, QLatin1String(BackNames[static_cast<int>(Back)])},
-            {ViewKey, QLatin1String(ViewNames[static_cast<int>(View)])}};
+            {ViewKey, QLatin1String(ViewNames[static_cast<int>(View)])},
+            {FacesKey, QLatin1String(FacesNames[static_cast<int>(Faces)])}};
 }
 
 std::optional<TKeptChoices> TKeptChoices::FromStored(const QVariantMap &values)
 {
     static const QStringList keys = {VersionKey, PlayersKey, CardsPerSetKey, MatchTypeKey,
-                                     SetsKey,    BackKey,    ViewKey};
+                                     SetsKey,    BackKey,    ViewKey,        FacesKey};
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         if (!keys.contains(it.key()) && !it.key().startsWith(BestPrefix))
             return std::nullopt;
@@ -67,6 +70,12 @@ std::optional<TKeptChoices> TKeptChoices::FromStored(const QVariantMap &values)
     const auto sets = Number(values.value(SetsKey), S::MinSets, S::MaxSets(*cards));
     if (!sets)
         return std::nullopt;
-    return TKeptChoices{
+    const auto faces =
+        values.contains(FacesKey) ? IndexOf(values.value(FacesKey), FacesNames) : std::optional(0);
+    if (!faces)
+        return std::nullopt;
+    TKeptChoices choices{
         {*players, *cards, *match, *sets}, static_cast<TDecks>(*back), static_cast<TView>(*view)};
+    choices.Faces = static_cast<TFaces>(*faces);
+    return choices;
 }

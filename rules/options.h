@@ -22,6 +22,7 @@ struct TOptions
     TView View = TView::Normal;
     // Settings and best results are read at start and written as they change.
     bool Keep = false;
+    TFaces Faces = TFaces::Standard;
 };
 
 // What the kept file holds besides the best results: the window's settings and the menu's
@@ -31,11 +32,13 @@ struct TKeptChoices
     TGameSettings Settings;
     TDecks Back = TOptions{}.Back;
     TView View = TOptions{}.View;
+    TFaces Faces = TOptions{}.Faces;
     bool operator==(const TKeptChoices &) const = default;
 
-    // The keys of the file, "Version" to "View".
+    // The keys of the file, "Version" to "Faces".
     QVariantMap Stored() const;
-    // All or nothing: any key missing, unknown or out of range gives nothing. The best results'
-    // keys are left to them.
+    // All or nothing: any key missing, unknown or out of range gives nothing; but a file of an
+    // older game has no "Faces", which are the standard ones then. The best results' keys are left
+    // to them.
     static std::optional<TKeptChoices> FromStored(const QVariantMap &values);
 };

@@ -37,6 +37,22 @@ QList<Picture> allPictures()
                  }});
         }
     }
+    for (int f = 1; f < FacesCount; ++f) {
+        const auto faces = static_cast<TFaces>(f);
+        for (int s = 0; s < SuitCount; ++s) {
+            const auto suit = static_cast<Suit>(s);
+            for (int rank = 1; rank <= ValueCount; ++rank) {
+                pictures.append(
+                    {FacesFolder(faces) + (QChar(SuitLetter(suit)) + QString::number(rank)),
+                     [faces, suit, rank](QPainter &p) {
+                         setFaces(faces);
+                         drawFace(p, suit, rank);
+                         setFaces(TFaces::Standard);
+                         return true;
+                     }});
+            }
+        }
+    }
     for (const QString &name : backNames())
         pictures.append({name, [name](QPainter &p) {
                              return drawBack(p, name);
@@ -126,6 +142,8 @@ int main(int argc, char *argv[])
     QDir().mkpath(cardDir.path());
     QDir().mkpath(iconDir.path());
     QDir().mkpath(cardDir.filePath("preview"));
+    for (const char *folder : FacesFolders)
+        QDir().mkpath(cardDir.filePath(QString::fromLatin1(folder)));
 
     const QList<Picture> pictures = allPictures();
     QList<QImage> shown;
