@@ -7,34 +7,16 @@ played to its message box and the fresh deal. Then every setting changed through
 radio item by its Toggle action and the spin box by its value, deals exactly once, a table that
 the settings describe."""
 import re
-import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
+from atspi_menus import fail, until
+
 CARD = re.compile(r"^(Face-down card|(?:Ace|[2-9]|10|Jack|Queen|King) of "
                   r"(?:spades|diamonds|clubs|hearts)), row (\d+), column (\d+)$")
 heard = []  # (event type, name of its source when heard, detail) in the bus's order
-
-
-def fail(message):
-    print("FAIL: " + message, flush=True)
-    sys.exit(1)
-
-
-def until(seconds, probe, what):
-    """Polls probe, letting events in, until it answers something true or the time is up."""
-    deadline = time.monotonic() + seconds
-    while True:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        answer = probe()
-        if answer:
-            return answer
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-        time.sleep(0.05)
 
 
 def on_event(event):

@@ -25,6 +25,8 @@ constexpr qreal LargeRankScale = 1.3;
 constexpr qreal LargeTenWidthScale = 1.1;
 constexpr qreal LargeIndexPipY = 23.6;
 constexpr qreal LargeIndexPipHeight = 12.5;
+// The diamond's points are thin, so it is drawn taller to cover as many rows as the others.
+constexpr qreal LargeIndexDiamondHeight = 14.0;
 
 constexpr qreal Left = 22.5;
 constexpr qreal Middle = 35.5;
@@ -133,7 +135,8 @@ static void drawLargeIndex(QPainter &p, Suit suit, int rank)
     p.scale(widthScale / LargeRankScale, 1.0);
     drawRank(p, rank, suitColour(suit), LargeRankScale);
     p.restore();
-    drawSuit(p, suit, QPointF(LargeIndexCentreX, LargeIndexPipY), LargeIndexPipHeight);
+    drawSuit(p, suit, QPointF(LargeIndexCentreX, LargeIndexPipY),
+             suit == Suit::Diamonds ? LargeIndexDiamondHeight : LargeIndexPipHeight);
 }
 
 void drawIndices(QPainter &p, Suit suit, int rank)
