@@ -23,6 +23,7 @@ void Open(QDialog *dialog)
 {
     dialog->setWindowModality(Qt::NonModal);
     dialog->show();
+    dialog->activateWindow();
 }
 } // namespace
 
