@@ -129,6 +129,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     Platform::KeepFixedSizeWindows();
+    Platform::RefuseFullScreen(this);
     QPalette table = palette();
     table.setColor(QPalette::Window, QColor(255, 255, 221));
     setPalette(table);
