@@ -29,7 +29,21 @@ xs_start_live_game "$executable" QT_QPA_PLATFORM=xcb
 read -r _ _ width height < <(xs_geometry)
 [ "$width x $height" = "784 x 564" ] || xs_fail "the window starts at $width x $height"
 
-fullscreen() { xprop -id "$XS_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+fullscreen() { xprop -id "${1:-$XS_WINDOW}" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+
+# The window manager takes the request: another program's window goes full screen and stays.
+xclock >/dev/null 2>&1 &
+clock=$!
+trap 'xs_end "$clock"; xs_stop' EXIT
+clock_window=$(timeout 20 xdotool search --sync --onlyvisible --name "^xclock$" | head -n 1 || true)
+[ -n "$clock_window" ] || xs_fail "xclock did not show"
+wmctrl -i -r "$clock_window" -b add,fullscreen
+xs_poll 5 fullscreen "$clock_window" || xs_fail "$manager took no full screen for xclock"
+sleep 0.5
+fullscreen "$clock_window" || xs_fail "xclock left full screen on its own"
+echo "$manager puts xclock in full screen"
+xs_end "$clock"
+xs_focus "$XS_WINDOW"
 whole() {
     local left right top bottom
     read -r _ _ width height < <(xs_geometry)
@@ -38,8 +52,6 @@ whole() {
 }
 for attempt in 1 2; do
     wmctrl -i -r "$XS_WINDOW" -b add,fullscreen
-    # Seen in full screen first, or the request never reached the window manager.
-    xs_poll 5 fullscreen || xs_poll 1 whole || xs_fail "the window manager took no full screen"
     xs_poll 3 whole ||
         xs_fail "3 s after full screen was asked for: $(xs_geometry), frame $(xs_frame_extents), $(xprop -id "$XS_WINDOW" _NET_WM_STATE)"
     echo "full screen asked for ($attempt): back at $(xs_geometry | cut -d' ' -f3-4) with the frame $(xs_frame_extents)"
