@@ -37,6 +37,14 @@ void TCard::SetDeckType(TDecks deck)
     Redraw();
 }
 
+void TCard::SetFaces(TFaces faces)
+{
+    FFaces = faces;
+    // A face-down card looks the same in every set.
+    if (!FShowDeck)
+        Redraw();
+}
+
 void TCard::SetShowDeck(bool showDeck)
 {
     FShowDeck = showDeck;
@@ -62,7 +70,8 @@ void TCard::Redraw()
 
 QString TCard::PictureName() const
 {
-    return FShowDeck ? CardPictures::BackName(FDeckType) : CardPictures::FaceName(FSuit, FValue);
+    return FShowDeck ? CardPictures::BackName(FDeckType)
+                     : CardPictures::FaceName(FSuit, FValue, FFaces);
 }
 
 void TCard::paintEvent(QPaintEvent *)
@@ -75,8 +84,9 @@ void TCard::Paint()
     // Drawn from a picture at least as large as the device pixels it covers, never stretched.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
-    const QImage &picture = FShowDeck ? CardPictures::BackCovering(FDeckType, pixels, ratio)
-                                      : CardPictures::FaceCovering(FSuit, FValue, pixels, ratio);
+    const QImage &picture = FShowDeck
+                                ? CardPictures::BackCovering(FDeckType, pixels, ratio)
+                                : CardPictures::FaceCovering(FSuit, FValue, pixels, ratio, FFaces);
     QPainter painter(this);
     painter.drawImage(0, 0, picture);
     if (hasFocus())

@@ -30,6 +30,8 @@ public:
     void SetSuit(TCardSuit suit);
     TDecks DeckType() const { return FDeckType; }
     void SetDeckType(TDecks deck);
+    TFaces Faces() const { return FFaces; }
+    void SetFaces(TFaces faces);
     // True while the card lies face down.
     bool ShowDeck() const { return FShowDeck; }
     void SetShowDeck(bool showDeck);
@@ -81,6 +83,7 @@ private:
     TCardValue FValue = 1;
     TCardSuit FSuit = TCardSuit::Hearts;
     TDecks FDeckType = TDecks::Standard1;
+    TFaces FFaces = TFaces::Standard;
     bool FShowDeck = false;
     qint32 FRank = 0;
     qreal FTableScale = 1.0;

@@ -47,3 +47,12 @@ inline constexpr std::array<const char *, BackCount> BackNames = {
 
 // A spare back, drawn and packaged with the others but chosen by no TDecks member.
 inline constexpr const char *SpareBackName = "BEACHANIM";
+
+// Each set of faces other than the standard one has pictures of the same names in a folder of
+// its own, in the order of TFaces: "four/S1" is the ace of spades in four colours.
+inline constexpr std::array<const char *, FacesCount> FacesFolders = {"", "four/", "large/"};
+
+constexpr const char *FacesFolder(TFaces faces)
+{
+    return FacesFolders[static_cast<int>(faces)];
+}

@@ -31,14 +31,17 @@ namespace {
 QImage LoadAtFactor(const QString &name, int factor);
 
 constexpr int FaceCount = SuitCount * ValueCount;
-using Cache = std::array<QImage, FaceCount + BackCount>;
+// The standard faces, the backs, then the other sets of faces.
+using Cache = std::array<QImage, FaceCount * FacesCount + BackCount>;
 
 QString SlotName(int slot)
 {
-    if (slot < FaceCount)
-        return FaceName(static_cast<TCardSuit>(slot / ValueCount),
-                        static_cast<TCardValue>(slot % ValueCount + 1));
-    return BackName(static_cast<TDecks>(slot - FaceCount));
+    if (slot >= FaceCount && slot < FaceCount + BackCount)
+        return BackName(static_cast<TDecks>(slot - FaceCount));
+    const int set = slot < FaceCount ? 0 : (slot - BackCount) / FaceCount;
+    const int face = slot < FaceCount ? slot : (slot - BackCount) % FaceCount;
+    return FaceName(static_cast<TCardSuit>(face / ValueCount),
+                    static_cast<TCardValue>(face % ValueCount + 1), static_cast<TFaces>(set));
 }
 
 const QImage &Cached(int slot, qreal scale)
@@ -63,7 +66,8 @@ const QImage &Covering(int slot, QSize pixels, qreal ratio)
     QImage source;
     if (pixels == QSize(CardWidth, CardHeight))
         source = Cached(slot, 1.0);
-    else if (pixels == QSize(2 * CardWidth, 2 * CardHeight))
+    else if (pixels == QSize(2 * CardWidth, 2 * CardHeight) || slot >= FaceCount + BackCount)
+        // The other sets of faces have no largest pictures: they come from the double size.
         source = Cached(slot, 2.0);
     else
         // Decoded for this size alone: kept whole, every largest picture would take 65 MB.
@@ -74,11 +78,20 @@ const QImage &Covering(int slot, QSize pixels, qreal ratio)
     image.setDevicePixelRatio(ratio);
     return image;
 }
+
+// The cache slot of a face of a set.
+int FaceSlot(TCardSuit suit, TCardValue value, TFaces faces)
+{
+    const int face = static_cast<int>(suit) * ValueCount + value - 1;
+    const int set = static_cast<int>(faces);
+    return set == 0 ? face : set * FaceCount + BackCount + face;
+}
 } // namespace
 
-const QImage &FaceCovering(TCardSuit suit, TCardValue value, QSize pixels, qreal ratio)
+const QImage &FaceCovering(TCardSuit suit, TCardValue value, QSize pixels, qreal ratio,
+                           TFaces faces)
 {
-    return Covering(static_cast<int>(suit) * ValueCount + value - 1, pixels, ratio);
+    return Covering(FaceSlot(suit, value, faces), pixels, ratio);
 }
 
 const QImage &BackCovering(TDecks deck, QSize pixels, qreal ratio)
@@ -86,9 +99,10 @@ const QImage &BackCovering(TDecks deck, QSize pixels, qreal ratio)
     return Covering(FaceCount + static_cast<int>(deck), pixels, ratio);
 }
 
-QString FaceName(TCardSuit suit, TCardValue value)
+QString FaceName(TCardSuit suit, TCardValue value, TFaces faces)
 {
-    return QLatin1Char(SuitLetter(suit)) + QString::number(value);
+    return QLatin1String(FacesFolder(faces)) + QLatin1Char(SuitLetter(suit)) +
+           QString::number(value);
 }
 
 QString BackName(TDecks deck)
@@ -96,9 +110,9 @@ QString BackName(TDecks deck)
     return QString::fromLatin1(BackNames[static_cast<int>(deck)]);
 }
 
-const QImage &Face(TCardSuit suit, TCardValue value, qreal scale)
+const QImage &Face(TCardSuit suit, TCardValue value, qreal scale, TFaces faces)
 {
-    return Cached(static_cast<int>(suit) * ValueCount + value - 1, scale);
+    return Cached(FaceSlot(suit, value, faces), scale);
 }
 
 const QImage &Back(TDecks deck, qreal scale)

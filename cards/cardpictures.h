@@ -7,20 +7,22 @@
 #include <QString>
 
 // The card pictures packaged with the program, found by name: "S1".."H13" for the faces, a back's
-// name for each TDecks member, and the spare "BEACHANIM".
+// name for each TDecks member, and the spare "BEACHANIM"; the other sets of faces are the same
+// names in their folders ("four/S1").
 namespace CardPictures {
-QString FaceName(TCardSuit suit, TCardValue value);
+QString FaceName(TCardSuit suit, TCardValue value, TFaces faces = TFaces::Standard);
 QString BackName(TDecks deck);
 
 // The picture for a face or a back, decoded on first use and kept for the life of the program.
 // A scale above 1 selects the double-size picture, tagged with a device-pixel ratio of 2.
-const QImage &Face(TCardSuit suit, TCardValue value, qreal scale);
+const QImage &Face(TCardSuit suit, TCardValue value, qreal scale, TFaces faces = TFaces::Standard);
 const QImage &Back(TDecks deck, qreal scale);
 
 // The picture for a face or a back covering `pixels` device pixels of a device whose pixel ratio
 // is `ratio`: the packaged picture itself where it has that size, else one smoothed down from the
 // largest, LargestScale times the card (smoothed up beyond that). Made once per picture and size.
-const QImage &FaceCovering(TCardSuit suit, TCardValue value, QSize pixels, qreal ratio);
+const QImage &FaceCovering(TCardSuit suit, TCardValue value, QSize pixels, qreal ratio,
+                           TFaces faces = TFaces::Standard);
 const QImage &BackCovering(TDecks deck, QSize pixels, qreal ratio);
 
 // Decodes a picture by name, with no caching. A picture that cannot be read is warned about

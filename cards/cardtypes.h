@@ -25,6 +25,11 @@ enum class TDecks : std::uint8_t {
     Hand
 };
 
+// The sets of card faces: the standard red and black, a colour for each suit, and a colour for
+// each suit with large corner indices.
+enum class TFaces : std::uint8_t { Standard, FourColours, LargeCorners };
+
 inline constexpr int SuitCount = 4;
 inline constexpr int ValueCount = 13;
 inline constexpr int BackCount = 12;
+inline constexpr int FacesCount = 3;

@@ -131,6 +131,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     Platform::KeepFixedSizeWindows();
+    Platform::RefuseFullScreen(this);
     setPalette(Platform::TablePalette(palette(), QColor(255, 255, 221)));
     setAutoFillBackground(true);
     setFont(ArialFont(16));
@@ -230,6 +231,7 @@ void TForm1::ConnectOptions()
     connect(FOptions, &TOptionsMenu::PersonChosen, this, [this] { ChoosePlayer2(std::nullopt); });
     connect(FOptions, &TOptionsMenu::ComputerChosen, this, &TForm1::ChoosePlayer2);
     connect(FOptions, &TOptionsMenu::TableSizeChosen, this, &TForm1::ChooseTableSize);
+    connect(FOptions, &TOptionsMenu::FacesChosen, this, &TForm1::ChooseFaces);
     // Shortcuts, not key handlers, so that the keys open the menu wherever the focus is.
     for (const QKeySequence &keys :
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
@@ -381,6 +383,7 @@ void TForm1::Deal()
 void TForm1::AdoptCard(TCard *card)
 {
     card->SetDeckType(FKept.Options().Back);
+    card->SetFaces(FKept.Options().Faces);
     connect(card, &TCard::OnMouseUp, this, &TForm1::CardMouseUp);
     FTableFocus->Watch(card);
 }
@@ -606,6 +609,16 @@ bool TForm1::SetTableScale(double factor)
         FCurrentDeck->SetTableScale(factor);
     setUpdatesEnabled(true);
     return true;
+}
+
+void TForm1::ChooseFaces(TFaces faces)
+{
+    if (FCurrentDeck) {
+        const TCard::PaintBatch oneFrame;
+        for (TCard *card : FCurrentDeck->Cards())
+            card->SetFaces(faces);
+    }
+    FKept.SetFaces(faces);
 }
 
 void TForm1::WriteLabels()

@@ -143,6 +143,7 @@ private:
     // when its size changed.
     bool FitTable();
     bool SetTableScale(double factor);
+    void ChooseFaces(TFaces faces);
     // The score and turn labels as the game stands.
     void WriteLabels();
     void SetLabelText(QLabel *label, const QString &text);

@@ -19,6 +19,7 @@ const char *const ViewTitles[] = {"Normal", "Longer", "Longest", "Until I press"
 const char *const Player2Titles[] = {"A person", "The computer, easy", "The computer, normal",
                                      "The computer, hard"};
 const char *const TableSizeTitles[] = {"Normal", "Larger", "Largest", "Fit the screen"};
+const char *const FacesTitles[FacesCount] = {"Standard", "Four colours", "Large corners"};
 
 // Shown, not run: a nested loop here could sit inside a turn's pause. Not modal either, since Qt
 // drops the window manager's close of a window behind a modal dialog, and the game's shortcuts
@@ -79,6 +80,15 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
     connect(FMenu->addAction(QStringLiteral("Best results\u2026")), &QAction::triggered, this,
             &TOptionsMenu::BestResultsAsked);
 
+    QMenu *faces = FMenu->addMenu(QStringLiteral("Card faces"));
+    FFaces = new QActionGroup(this);
+    for (int i = 0; i < FacesCount; ++i) {
+        const auto set = static_cast<TFaces>(i);
+        QAction *action = faces->addAction(QString::fromLatin1(FacesTitles[i]));
+        action->setCheckable(true);
+        FFaces->addAction(action);
+        connect(action, &QAction::triggered, this, [this, set] { Q_EMIT FacesChosen(set); });
+    }
     QMenu *sizes = FMenu->addMenu(QStringLiteral("Table size"));
     FTableSizes = new QActionGroup(this);
     for (TTableSize size : TableSizes) {
@@ -116,6 +126,7 @@ void TOptionsMenu::Show(const TOptions &options)
         .at(options.Computer ? static_cast<int>(*options.Computer) + 1 : 0)
         ->setChecked(true);
     FTableSizes->actions().at(static_cast<int>(options.TableSize))->setChecked(true);
+    FFaces->actions().at(static_cast<int>(options.Faces))->setChecked(true);
 }
 
 void TOptionsMenu::Popup(QPoint globalPos)

@@ -16,8 +16,9 @@ class QMessageBox;
 class QWidget;
 
 // The options menu: the card back, how long turned cards stay on view, keeping the settings and
-// best results between runs, the best results, the table's size, and who player 2 is. It
-// shows the options it is given and says what the player chose; it keeps nothing itself.
+// best results between runs, the best results, the card faces, the table's size, and who
+// player 2 is. It shows the options it is given and says what the player chose; it keeps
+// nothing itself.
 class TOptionsMenu : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ Q_SIGNALS:
     void PersonChosen();
     void ComputerChosen(TComputerLevel level);
     void TableSizeChosen(TTableSize size);
+    void FacesChosen(TFaces faces);
 
 private:
     void KeepTriggered(bool checked);
@@ -62,6 +64,7 @@ private:
     // A person, then the computer's levels in order.
     QActionGroup *FPlayer2 = nullptr;
     QActionGroup *FTableSizes = nullptr;
+    QActionGroup *FFaces = nullptr;
     QPointer<QMessageBox> FQuestion;
     QPointer<QDialog> FHelp;
     QPointer<QDialog> FAbout;

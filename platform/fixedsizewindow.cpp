@@ -101,6 +101,31 @@ protected:
         return false;
     }
 };
+
+// Asks for the window's state without full screen once a full-screen state has arrived; queued,
+// so that the compositor's configure is acknowledged first.
+class FullScreenRefusal : public QObject
+{
+public:
+    explicit FullScreenRefusal(QWidget *window) : QObject(window), FWindow(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && FWindow->isFullScreen())
+            QTimer::singleShot(0, this, [this] {
+                if (FWindow->isFullScreen())
+                    FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowFullScreen);
+            });
+        return false;
+    }
+
+private:
+    QWidget *FWindow;
+};
 } // namespace
 
 void KeepFixedSizeWindows()
@@ -112,5 +137,10 @@ void KeepFixedSizeWindows()
         return;
     watch = new FixedSizeWatch(qApp);
     qApp->installEventFilter(watch);
+}
+
+void RefuseFullScreen(QWidget *window)
+{
+    new FullScreenRefusal(window);
 }
 } // namespace Platform

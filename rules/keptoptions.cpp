@@ -33,6 +33,7 @@ std::optional<TGameSettings> TKeptOptions::Restore()
     FChoices = *choices;
     FOptions = {choices->Back, choices->View, true, choices->Computer};
     FOptions.TableSize = choices->TableSize;
+    FOptions.Faces = choices->Faces;
     FBest = std::move(*best);
     return choices->Settings;
 }
@@ -71,6 +72,12 @@ void TKeptOptions::SetComputer(std::optional<TComputerLevel> computer)
 void TKeptOptions::SetTableSize(TTableSize size)
 {
     FOptions.TableSize = FChoices.TableSize = size;
+    WriteChoices();
+}
+
+void TKeptOptions::SetFaces(TFaces faces)
+{
+    FOptions.Faces = FChoices.Faces = faces;
     WriteChoices();
 }
 

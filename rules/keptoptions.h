@@ -30,6 +30,7 @@ public:
     // players. A setting of one player makes player 2 a person again.
     void SetComputer(std::optional<TComputerLevel> computer);
     void SetTableSize(TTableSize size);
+    void SetFaces(TFaces faces);
     // Turned on, the file gets this run's choices and keeps the best results another game kept
     // since this one started; a file that cannot be used gives way. Turned off, it is removed.
     void SetKeep(bool keep);

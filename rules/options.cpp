@@ -15,12 +15,14 @@ const QString BackKey = QStringLiteral("Back");
 const QString ViewKey = QStringLiteral("View");
 const QString Player2Key = QStringLiteral("Player2");
 const QString TableSizeKey = QStringLiteral("TableSize");
+const QString FacesKey = QStringLiteral("Faces");
 const QString BestPrefix = QStringLiteral("Best/");
 
 const char *const ViewNames[] = {"Normal", "Longer", "Longest", "UntilPressed"};
 // A person, then the computer's levels in order. A file without the key has a person.
 const char *const Player2Names[] = {"Person", "ComputerEasy", "ComputerNormal", "ComputerHard"};
 const char *const TableSizeNames[] = {"Normal", "Larger", "Largest", "Fit"};
+const char *const FacesNames[] = {"Standard", "FourColours", "LargeCorners"};
 
 std::optional<int> Number(const QVariant &value, int low, int high)
 {
@@ -60,13 +62,17 @@ QVariantMap TKeptChoices::Stored() const
                   TableSize == TKeptChoices{}.TableSize
                       ? QVariant()
                       : QVariant(QLatin1String(TableSizeNames[static_cast<int>(TableSize)])));
+    values.insert(FacesKey, Faces == TKeptChoices{}.Faces
+                                ? QVariant()
+                                : QVariant(QLatin1String(FacesNames[static_cast<int>(Faces)])));
     return values;
 }
 
 std::optional<TKeptChoices> TKeptChoices::FromStored(const QVariantMap &values)
 {
-    static const QStringList keys = {VersionKey, PlayersKey, CardsPerSetKey, MatchTypeKey, SetsKey,
-                                     BackKey,    ViewKey,    Player2Key,     TableSizeKey};
+    static const QStringList keys = {VersionKey,   PlayersKey, CardsPerSetKey, MatchTypeKey,
+                                     SetsKey,      BackKey,    ViewKey,        Player2Key,
+                                     TableSizeKey, FacesKey};
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         if (!keys.contains(it.key()) && !it.key().startsWith(BestPrefix))
             return std::nullopt;
@@ -94,9 +100,12 @@ std::optional<TKeptChoices> TKeptChoices::FromStored(const QVariantMap &values)
     std::optional<TComputerLevel> computer;
     if (*player2 > 0)
         computer = static_cast<TComputerLevel>(*player2 - 1);
-    return TKeptChoices{{*players, *cards, *match, *sets},
-                        static_cast<TDecks>(*back),
-                        static_cast<TView>(*view),
-                        computer,
-                        static_cast<TTableSize>(*tableSize)};
+    const auto faces = values.value(FacesKey).isValid()
+                           ? IndexOf(values.value(FacesKey), FacesNames)
+                           : std::optional<int>(static_cast<int>(TKeptChoices{}.Faces));
+    if (!faces)
+        return std::nullopt;
+    return TKeptChoices{{*players, *cards, *match, *sets},   static_cast<TDecks>(*back),
+                        static_cast<TView>(*view),           computer,
+                        static_cast<TTableSize>(*tableSize), static_cast<TFaces>(*faces)};
 }

@@ -44,6 +44,7 @@ struct TOptions
     // Player 2 of a two-player game is the computer at this level, or else a person.
     std::optional<TComputerLevel> Computer;
     TTableSize TableSize = TTableSize::Normal;
+    TFaces Faces = TFaces::Standard;
 };
 
 // What the kept file holds besides the best results: the window's settings and the menu's
@@ -56,12 +57,15 @@ struct TKeptChoices
     std::optional<TComputerLevel> Computer = TOptions{}.Computer;
     // Written only when it is not the default, which a file without the key reads as.
     TTableSize TableSize = TOptions{}.TableSize;
+    TFaces Faces = TOptions{}.Faces;
     bool operator==(const TKeptChoices &) const = default;
 
-    // The keys of the file, "Version" to "View"; "Player2" only while it is the computer and
-    // "TableSize" only when it is not Normal (given no value otherwise, so the key is removed).
+    // The keys of the file, "Version" to "View"; "Player2" only while it is the computer,
+    // "TableSize" and "Faces" only when they are not the default (given no value otherwise, so
+    // the key is removed).
     QVariantMap Stored() const;
-    // All or nothing: any key missing, unknown or out of range gives nothing. The best results'
-    // keys are left to them.
+    // All or nothing: any key missing, unknown or out of range gives nothing; but a file of an
+    // older game has no "Faces", which are the standard ones then. The best results' keys are left
+    // to them.
     static std::optional<TKeptChoices> FromStored(const QVariantMap &values);
 };

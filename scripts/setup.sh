@@ -21,7 +21,7 @@ matchora_test_packages=(
     git pkg-config qt6-base-dev-tools qt6-base-private-dev
     clang-14 libc++-14-dev libc++abi-14-dev clang-format-14
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox wmctrl libxcb-damage0-dev
-    weston qt6-wayland qt6ct
+    weston xwayland qt6-wayland qt6ct
     dbus at-spi2-core python3-pyatspi orca
     libbenchmark-dev
     desktop-file-utils appstream
@@ -48,13 +48,22 @@ matchora_setup() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
-    echo "Installing missing packages: ${missing[*]}"
+    # Root needs no sudo, and a minimal Debian has none: only another user goes through it.
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "There is no sudo here: install them as root (apt-get install -y" \
+                "--no-install-recommends ...), or run this script as root." >&2
+            return 1
+        fi
         sudo=(sudo)
     fi
+    echo "Installing missing packages: ${missing[*]}"
     "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # Through env, since sudo leaves the caller's environment behind: no package may ask.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
 # Build jobs: one a core this process may use (taskset counts), at most 6 on a shared machine.

@@ -2,6 +2,8 @@
 #include "cards/cardnames.h"
 #include "cards/cardpictures.h"
 
+#include <array>
+#include <cmath>
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
@@ -9,12 +11,14 @@
 
 namespace {
 
+// Every set of faces: "S1".."H13", then the same in each set's folder.
 QStringList faceNames()
 {
     QStringList names;
-    for (char suit : SuitLetters)
-        for (int rank = 1; rank <= ValueCount; ++rank)
-            names << QChar(suit) + QString::number(rank);
+    for (const char *folder : FacesFolders)
+        for (char suit : SuitLetters)
+            for (int rank = 1; rank <= ValueCount; ++rank)
+                names << QString::fromLatin1(folder) + QChar(suit) + QString::number(rank);
     return names;
 }
 
@@ -24,6 +28,12 @@ QStringList backNames()
     for (const char *name : BackNames)
         names << QString::fromLatin1(name);
     return names << QString::fromLatin1(SpareBackName);
+}
+
+// The set a picture belongs to: its folder, "" for the standard faces and the backs.
+QString SetOf(const QString &name)
+{
+    return name.left(name.lastIndexOf(u'/') + 1);
 }
 
 QStringList allNames()
@@ -59,6 +69,77 @@ double difference(const QImage &a, const QImage &b)
         }
     }
     return double(sum) / (a.width() * a.height() * 3);
+}
+
+// How an eye sees a colour: Machado, Oliveira and Fernandes (2009), full severity, applied to
+// linear sRGB; the identity for normal vision.
+using Matrix = std::array<std::array<double, 3>, 3>;
+const Matrix NormalVision = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+const Matrix Protanopia = {{{0.152286, 1.052583, -0.204868},
+                            {0.114503, 0.786281, 0.099216},
+                            {-0.003882, -0.048116, 1.051998}}};
+const Matrix Deuteranopia = {{{0.367322, 0.860646, -0.227968},
+                              {0.280085, 0.672501, 0.047413},
+                              {-0.011820, 0.042940, 0.968881}}};
+const Matrix Tritanopia = {{{1.255528, -0.076749, -0.178779},
+                            {-0.078411, 0.930809, 0.147602},
+                            {0.004733, 0.691367, 0.303900}}};
+
+using Lab = std::array<double, 3>;
+
+// CIELAB (D65) of an sRGB colour as the given eye sees it.
+Lab SeenLab(QRgb rgb, const Matrix &eye)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const std::array<double, 3> in = {linear(qRed(rgb)), linear(qGreen(rgb)), linear(qBlue(rgb))};
+    std::array<double, 3> l{};
+    for (int i = 0; i < 3; ++i)
+        l[i] = std::clamp(eye[i][0] * in[0] + eye[i][1] * in[1] + eye[i][2] * in[2], 0.0, 1.0);
+    const double x = (0.4124 * l[0] + 0.3576 * l[1] + 0.1805 * l[2]) / 0.95047;
+    const double y = 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+    const double z = (0.0193 * l[0] + 0.1192 * l[1] + 0.9505 * l[2]) / 1.08883;
+    const auto f = [](double t) {
+        return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
+    };
+    return {116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+}
+
+double DeltaE(const Lab &a, const Lab &b)
+{
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+// The rows of a picture's top-left corner that hold ink: a pixel at least about half covered by
+// a suit colour (each has a channel of 30 or less, so half of it is below 140). Columns 3..12
+// keep clear of the border's rounding and of the court frame.
+QList<int> CornerInkRows(const QImage &card)
+{
+    QList<int> rows;
+    for (int y = 1; y < CardHeight / 2; ++y) {
+        bool ink = false;
+        for (int x = 3; x <= 12 && !ink; ++x) {
+            const QRgb p = card.pixel(x, y);
+            ink = qMin(qMin(qRed(p), qGreen(p)), qBlue(p)) < 140;
+        }
+        if (ink)
+            rows << y;
+    }
+    return rows;
+}
+
+// The heights of the runs of ink rows, top first: the rank, then the pip.
+QList<int> RunHeights(const QList<int> &rows)
+{
+    QList<int> heights;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i == 0 || rows[i] != rows[i - 1] + 1)
+            heights << 0;
+        ++heights.last();
+    }
+    return heights;
 }
 
 // Collects what is logged while it lives, in place of the test's own message handler.
@@ -139,6 +220,10 @@ private slots:
     void allDistinct_data();
     void allDistinct();
     void highDensityMatchesItsCard();
+    void suitColoursStayApartForEveryEye_data();
+    void suitColoursStayApartForEveryEye();
+    void largeCornersAreAtLeast12PixelsTall_data();
+    void largeCornersAreAtLeast12PixelsTall();
     void unknownNameIsWarnedAboutAndGivesThePlaceholder_data();
     void unknownNameIsWarnedAboutAndGivesThePlaceholder();
     void missingResourceIsWarnedAboutOnceAndNotRetried();
@@ -230,9 +315,12 @@ void TstCardPictures::allDistinct()
     QList<QImage> images;
     for (const QString &name : names)
         images << load(name + suffix);
+    // Across sets, a card may be the same picture: the four colours keep the standard spades
+    // and hearts.
     for (int i = 0; i < images.size(); ++i)
         for (int j = i + 1; j < images.size(); ++j)
-            QVERIFY2(images[i] != images[j], qPrintable(names[i] + " == " + names[j]));
+            if (SetOf(names[i]) == SetOf(names[j]))
+                QVERIFY2(images[i] != images[j], qPrintable(names[i] + " == " + names[j]));
 }
 
 void TstCardPictures::highDensityMatchesItsCard()
@@ -246,11 +334,72 @@ void TstCardPictures::highDensityMatchesItsCard()
         const QImage reduced =
             load(names[i] + "@2x")
                 .scaled(CardWidth, CardHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        int closest = 0;
-        for (int j = 1; j < names.size(); ++j)
-            if (difference(reduced, small[j]) < difference(reduced, small[closest]))
+        int closest = -1;
+        for (int j = 0; j < names.size(); ++j)
+            if (SetOf(names[j]) == SetOf(names[i]) &&
+                (closest < 0 ||
+                 difference(reduced, small[j]) < difference(reduced, small[closest])))
                 closest = j;
         QVERIFY2(closest == i, qPrintable(names[i] + "@2x looks like " + names[closest]));
+    }
+}
+
+void TstCardPictures::suitColoursStayApartForEveryEye_data()
+{
+    QTest::addColumn<int>("faces");
+    QTest::addColumn<int>("eye");
+    const char *const eyes[] = {"normal vision", "protanopia", "deuteranopia", "tritanopia"};
+    for (TFaces faces : {TFaces::FourColours, TFaces::LargeCorners})
+        for (int eye = 0; eye < 4; ++eye)
+            QTest::addRow("%s, %s", FacesFolder(faces), eyes[eye]) << int(faces) << eye;
+}
+
+void TstCardPictures::suitColoursStayApartForEveryEye()
+{
+    QFETCH(int, faces);
+    QFETCH(int, eye);
+    const std::array<const Matrix *, 4> eyes = {&NormalVision, &Protanopia, &Deuteranopia,
+                                                &Tritanopia};
+    // Each suit's colour as drawn: the middle of the top pip of its two.
+    std::array<Lab, SuitCount> seen{};
+    std::array<QRgb, SuitCount> drawn{};
+    for (int s = 0; s < SuitCount; ++s) {
+        const QImage two = load(QString::fromLatin1(FacesFolders[faces]) + SuitLetters[s] + '2');
+        drawn[s] = two.pixel(35, 17);
+        seen[s] = SeenLab(drawn[s], *eyes[eye]);
+    }
+    for (int a = 0; a < SuitCount; ++a) {
+        for (int b = a + 1; b < SuitCount; ++b) {
+            const double delta = DeltaE(seen[a], seen[b]);
+            QVERIFY2(delta >= 20.0, qPrintable(QStringLiteral("%1 (%2) and %3 (%4): \u0394E %5")
+                                                   .arg(QChar(SuitLetters[a]))
+                                                   .arg(QColor(drawn[a]).name())
+                                                   .arg(QChar(SuitLetters[b]))
+                                                   .arg(QColor(drawn[b]).name())
+                                                   .arg(delta, 0, 'f', 1)));
+        }
+    }
+}
+
+void TstCardPictures::largeCornersAreAtLeast12PixelsTall_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : faceNames())
+        if (name.startsWith(QLatin1String(FacesFolder(TFaces::LargeCorners))))
+            QTest::newRow(qPrintable(name)) << name;
+}
+
+void TstCardPictures::largeCornersAreAtLeast12PixelsTall()
+{
+    QFETCH(QString, name);
+    const QImage card = load(name);
+    // The bottom-right corner is the same drawing turned.
+    for (const QImage &corner : {card, card.mirrored(true, true)}) {
+        const QList<int> heights = RunHeights(CornerInkRows(corner));
+        QVERIFY2(heights.size() >= 2,
+                 qPrintable(QStringLiteral("%1 ink runs").arg(heights.size())));
+        QVERIFY2(heights[0] >= 12, qPrintable(QStringLiteral("index %1 px").arg(heights[0])));
+        QVERIFY2(heights[1] >= 12, qPrintable(QStringLiteral("pip %1 px").arg(heights[1])));
     }
 }
 

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void menuAskedForAsACallDuringAPauseOpensAfterIt();
     void twoProgramsWritingAtOnceLeaveAWholeFile_data();
     void twoProgramsWritingAtOnceLeaveAWholeFile();
+    void facesShowAtOnceAndAreKeptOnlyWithKeep_data();
+    void facesShowAtOnceAndAreKeptOnlyWithKeep();
 
 private:
     // A new window in place of the current one, as the next start of the program makes it.
@@ -428,6 +430,40 @@ void TstOptions::eachChangeIsKeptAsItIsMade()
     QTEST(s.CardCount, "cards");
     QTEST(FDriver->Table().first()->DeckType(), "back");
     QTEST(FForm->PauseMilliseconds(), "pause");
+}
+
+void TstOptions::facesShowAtOnceAndAreKeptOnlyWithKeep_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("Keep off") << false;
+    QTest::newRow("Keep on") << true;
+}
+
+void TstOptions::facesShowAtOnceAndAreKeptOnlyWithKeep()
+{
+    QFETCH(bool, keep);
+    if (keep)
+        Action("Keep my settings and best results")->trigger();
+    FDriver->Release(FDriver->Card(0));
+    const QString up = FDriver->Card(0)->PictureName();
+    Action("Large corners")->trigger();
+    QCOMPARE(FDriver->Card(0)->PictureName(), QStringLiteral("large/") + up);
+    for (const TCard *card : FDriver->Table().mid(1))
+        QCOMPARE(card->PictureName(), QStringLiteral("STD1"));
+    // A card turned after the choice shows the chosen faces too, as it is painted face up.
+    QStringList painted;
+    connect(FDriver->Card(1), &TCard::OnPaint, this,
+            [&painted](TCard *card) { painted << card->PictureName(); });
+    FDriver->Release(FDriver->Card(1));
+    QVERIFY2(!painted.isEmpty() && painted.first().startsWith(QStringLiteral("large/")),
+             qPrintable(painted.join(u' ')));
+    Restart();
+    const TFaces kept = keep ? TFaces::LargeCorners : TFaces::Standard;
+    for (const TCard *card : FDriver->Table())
+        QCOMPARE(card->Faces(), kept);
+    QCOMPARE(FForm->Kept().Options().Faces, kept);
+    if (!keep)
+        QCOMPARE(Everything(FHome->path()), QStringList());
 }
 
 void TstOptions::realPauseFollowsTheViewLength_data()

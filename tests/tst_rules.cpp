@@ -417,14 +417,17 @@ void TstRules::keptChoicesAreReadAllOrNothing_data()
         << "MatchType" << QVariant(QStringLiteral("Suits")) << false;
     QTest::newRow("another version") << "Version" << QVariant(2) << false;
     QTest::newRow("an unknown key") << "Colour" << QVariant(QStringLiteral("red")) << false;
+    QTest::newRow("faces missing, as an older game writes") << "Faces" << QVariant() << true;
+    QTest::newRow("unknown faces") << "Faces" << QVariant(QStringLiteral("Huge")) << false;
 }
 
 void TstRules::keptChoicesAreReadAllOrNothing()
 {
     QFETCH(QString, key);
     QFETCH(QVariant, value);
-    const TKeptChoices choices{Settings(2, 3, TMatchType::ValuesOnly, 12), TDecks::Castle,
-                               TView::Longest};
+    TKeptChoices choices{Settings(2, 3, TMatchType::ValuesOnly, 12), TDecks::Castle,
+                         TView::Longest};
+    choices.Faces = TFaces::LargeCorners;
     QVariantMap stored = choices.Stored();
     QCOMPARE(stored.value(QStringLiteral("Back")).toString(), QStringLiteral("CASTLE"));
     QCOMPARE(stored.value(QStringLiteral("MatchType")).toString(), QStringLiteral("ValuesOnly"));
@@ -436,7 +439,9 @@ void TstRules::keptChoicesAreReadAllOrNothing()
     }
     const std::optional<TKeptChoices> read = TKeptChoices::FromStored(stored);
     QTEST(read.has_value(), "usable");
-    if (read && key != u"Sets")
+    if (read && key == u"Faces")
+        QCOMPARE(read->Faces, TFaces::Standard);
+    else if (read && key != u"Sets")
         QVERIFY(*read == choices);
 }
 

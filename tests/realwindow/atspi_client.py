@@ -13,6 +13,8 @@ import pyatspi
 from atspiwait import fail, game, states, until
 from gi.repository import GLib
 
+from atspi_menus import fail, until
+
 CARD = re.compile(r"^(Face-down card|(?:Ace|[2-9]|10|Jack|Queen|King) of "
                   r"(?:spades|diamonds|clubs|hearts)), row (\d+), column (\d+)$")
 heard = []  # (event type, name of its source when heard, detail) in the bus's order

@@ -7,45 +7,14 @@ action, and the kept best result read as a table."""
 import subprocess
 
 import pyatspi
-from atspiwait import children, fail, game, states, until
+
+from atspi_menus import (MENU_ROLES, act, children, entry, fail, game, listen_for_menus, shown,
+                         shown_menu, states, until)
 
 ENTRIES = ["Card back", "Cards stay on view", "Keep my settings and best results",
            "Best results\u2026"]
 BACKS = ["Standard 1", "Standard 2", "Fishes 1", "Fishes 2", "Beach", "Leaves 1", "Leaves 2",
          "Robot", "Roses", "Shell", "Castle", "Hand"]
-MENU_ROLES = {pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU}
-
-
-shown = []  # the popup menus heard showing, latest last
-
-
-def on_showing(event):
-    if event.detail1 and event.source.getRole() in MENU_ROLES:
-        shown.append(event.source)
-
-
-def shown_menu(app):
-    """The options menu while it is on the screen. A popup is no child of the application: a
-    screen reader learns of it from its events, as this does."""
-    for menu in reversed(shown):
-        try:
-            if menu.name == "Options" and "showing" in states(menu):
-                return menu
-        except Exception:  # gone
-            pass
-    return None
-
-
-def entry(menu, name):
-    return next((c for c in children(menu) if c.name == name), None)
-
-
-def act(accessible):
-    action = accessible.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if not names:
-        fail("%s offers no action" % accessible.name)
-    action.doAction(0)
 
 
 def open_menu(app):
@@ -69,7 +38,7 @@ def open_menu_by_action(app):
 
 
 app = until(20, game, "the game on the accessibility bus")
-pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+listen_for_menus()
 menu = open_menu(app)
 print("menu: %s" % [(c.name, c.getRoleName()) for c in children(menu)], flush=True)
 keep = entry(menu, ENTRIES[2])

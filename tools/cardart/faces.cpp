@@ -17,6 +17,17 @@ constexpr qreal IndexPipY = 18.3;
 constexpr qreal IndexPipHeight = 7.2;
 constexpr qreal PipHeight = 12.5;
 
+// Large corners: the rank 13 px tall ("10" narrowed to stay clear of the court frame) and the
+// pip 12.5 px, for players who read the corners from further away.
+constexpr qreal LargeIndexCentreX = 7.3;
+constexpr qreal LargeIndexTop = 2.6;
+constexpr qreal LargeRankScale = 1.3;
+constexpr qreal LargeTenWidthScale = 1.1;
+constexpr qreal LargeIndexPipY = 23.6;
+constexpr qreal LargeIndexPipHeight = 12.5;
+// The diamond's points are thin, so it is drawn taller to cover as many rows as the others.
+constexpr qreal LargeIndexDiamondHeight = 14.0;
+
 constexpr qreal Left = 22.5;
 constexpr qreal Middle = 35.5;
 constexpr qreal Right = 48.5;
@@ -116,9 +127,29 @@ void drawAce(QPainter &p, Suit suit)
 
 } // namespace
 
+static void drawLargeIndex(QPainter &p, Suit suit, int rank)
+{
+    const qreal widthScale = rank == 10 ? LargeTenWidthScale : LargeRankScale;
+    p.save();
+    p.translate(LargeIndexCentreX - rankGlyphWidth(rank) * widthScale / 2.0, LargeIndexTop);
+    p.scale(widthScale / LargeRankScale, 1.0);
+    drawRank(p, rank, suitColour(suit), LargeRankScale);
+    p.restore();
+    drawSuit(p, suit, QPointF(LargeIndexCentreX, LargeIndexPipY),
+             suit == Suit::Diamonds ? LargeIndexDiamondHeight : LargeIndexPipHeight);
+}
+
 void drawIndices(QPainter &p, Suit suit, int rank)
 {
     for (int end = 0; end < 2; ++end) {
+        if (faces() == TFaces::LargeCorners) {
+            p.save();
+            if (end == 1)
+                turnAboutCentre(p);
+            drawLargeIndex(p, suit, rank);
+            p.restore();
+            continue;
+        }
         p.save();
         if (end == 1)
             turnAboutCentre(p);

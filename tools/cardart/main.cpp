@@ -9,6 +9,7 @@
 #include <functional>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTextStream>
@@ -35,6 +36,22 @@ QList<Picture> allPictures()
                      drawFace(p, suit, rank);
                      return true;
                  }});
+        }
+    }
+    for (int f = 1; f < FacesCount; ++f) {
+        const auto faces = static_cast<TFaces>(f);
+        for (int s = 0; s < SuitCount; ++s) {
+            const auto suit = static_cast<Suit>(s);
+            for (int rank = 1; rank <= ValueCount; ++rank) {
+                pictures.append(
+                    {FacesFolder(faces) + (QChar(SuitLetter(suit)) + QString::number(rank)),
+                     [faces, suit, rank](QPainter &p) {
+                         setFaces(faces);
+                         drawFace(p, suit, rank);
+                         setFaces(TFaces::Standard);
+                         return true;
+                     }});
+            }
         }
     }
     for (const QString &name : backNames())
@@ -97,6 +114,8 @@ int drawAll(const QStringList &args)
     bool ok = true;
     for (const Picture &picture : allPictures()) {
         const QString path = dir.filePath(picture.name + ".png");
+        // The other sets of faces are in folders of their own.
+        QDir().mkpath(QFileInfo(path).path());
         ok &= reported(renderAt(picture, size).save(path, "PNG"), path);
     }
     return ok ? 0 : 1;
@@ -163,6 +182,8 @@ int main(int argc, char *argv[])
     QDir().mkpath(cardDir.path());
     QDir().mkpath(iconDir.path());
     QDir().mkpath(cardDir.filePath("preview"));
+    for (const char *folder : FacesFolders)
+        QDir().mkpath(cardDir.filePath(QString::fromLatin1(folder)));
 
     const QList<Picture> pictures = allPictures();
     QList<QImage> shown;

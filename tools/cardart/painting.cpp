@@ -11,9 +11,33 @@ bool isRed(Suit suit)
     return suit == Suit::Diamonds || suit == Suit::Hearts;
 }
 
+static TFaces currentFaces = TFaces::Standard;
+
+void setFaces(TFaces faces)
+{
+    currentFaces = faces;
+}
+
+TFaces faces()
+{
+    return currentFaces;
+}
+
 QColor suitColour(Suit suit)
 {
-    return isRed(suit) ? Colour::Red : Colour::Black;
+    if (currentFaces == TFaces::Standard)
+        return isRed(suit) ? Colour::Red : Colour::Black;
+    switch (suit) {
+    case Suit::Spades:
+        return FourColours::Spades;
+    case Suit::Diamonds:
+        return FourColours::Diamonds;
+    case Suit::Clubs:
+        return FourColours::Clubs;
+    case Suit::Hearts:
+        break;
+    }
+    return FourColours::Hearts;
 }
 
 static QPainterPath heartUnit()

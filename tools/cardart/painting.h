@@ -34,7 +34,21 @@ const QColor Steel{196, 206, 220};
 } // namespace Colour
 
 bool isRed(Suit suit);
+// The colour of a suit in the faces being drawn.
 QColor suitColour(Suit suit);
+
+// A colour for each suit, in the game's order, for the faces other than the standard ones: far
+// apart in CIELAB for every eye, also under protanopia, deuteranopia and tritanopia.
+namespace FourColours {
+const QColor Spades = Colour::Black;
+const QColor Diamonds{30, 70, 190};
+const QColor Clubs{10, 160, 120};
+const QColor Hearts = Colour::Red;
+} // namespace FourColours
+
+// The set of faces that drawFace and suitColour follow; TFaces::Standard until changed.
+void setFaces(TFaces faces);
+TFaces faces();
 
 // Suit symbol of the given height, centred on the origin, pointing up.
 QPainterPath suitPath(Suit suit, qreal height);
