@@ -4,6 +4,7 @@
 #include "rules/bestresults.h"
 #include "rules/gametexts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -15,19 +16,20 @@
 QDialog *MakeBestResultsDialog(const TBestResults &best, const QString &note, QWidget *parent)
 {
     auto *dialog = new QDialog(parent);
-    dialog->setWindowTitle(QStringLiteral("Best results"));
+    dialog->setWindowTitle(QCoreApplication::translate("BestResultsDialog", "Best results"));
     auto *layout = new QVBoxLayout(dialog);
     auto *label = new QLabel(note, dialog);
     label->setWordWrap(true);
     layout->addWidget(label);
 
     const QStringList headers = {GameTexts::CardsPerSetTitle(), GameTexts::MatchTypeTitle(),
-                                 QStringLiteral("Number of sets"), QStringLiteral("Fewest guesses"),
-                                 QStringLiteral("Date")};
+                                 QCoreApplication::translate("BestResultsDialog", "Number of sets"),
+                                 QCoreApplication::translate("BestResultsDialog", "Fewest guesses"),
+                                 QCoreApplication::translate("BestResultsDialog", "Date")};
     auto *table = new QTableWidget(static_cast<int>(best.Results().size()),
                                    static_cast<int>(headers.size()), dialog);
     table->setObjectName(QStringLiteral("BestResultsTable"));
-    table->setAccessibleName(QStringLiteral("Best results"));
+    table->setAccessibleName(QCoreApplication::translate("BestResultsDialog", "Best results"));
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

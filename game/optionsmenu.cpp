@@ -10,10 +10,21 @@
 #include <QMessageBox>
 
 namespace {
-const char *const BackTitles[BackCount] = {"Standard 1", "Standard 2", "Fishes 1", "Fishes 2",
-                                           "Beach",      "Leaves 1",   "Leaves 2", "Robot",
-                                           "Roses",      "Shell",      "Castle",   "Hand"};
-const char *const ViewTitles[] = {"Normal", "Longer", "Longest"};
+const char *const BackTitles[BackCount] = {QT_TRANSLATE_NOOP("TOptionsMenu", "Standard 1"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Standard 2"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Fishes 1"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Fishes 2"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Beach"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Leaves 1"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Leaves 2"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Robot"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Roses"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Shell"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Castle"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Hand")};
+const char *const ViewTitles[] = {QT_TRANSLATE_NOOP("TOptionsMenu", "Normal"),
+                                  QT_TRANSLATE_NOOP("TOptionsMenu", "Longer"),
+                                  QT_TRANSLATE_NOOP("TOptionsMenu", "Longest")};
 
 // Shown, not run: a nested loop here could sit inside a turn's pause. Not modal either, since Qt
 // drops the window manager's close of a window behind a modal dialog, and the game's shortcuts
@@ -29,13 +40,13 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
 {
     FMenu = new QMenu(parent);
     FMenu->setObjectName(QStringLiteral("OptionsMenu"));
-    FMenu->setAccessibleName(QStringLiteral("Options"));
+    FMenu->setAccessibleName(tr("Options"));
 
-    QMenu *backs = FMenu->addMenu(QStringLiteral("Card back"));
+    QMenu *backs = FMenu->addMenu(tr("Card back"));
     FBacks = new QActionGroup(this);
     for (int i = 0; i < BackCount; ++i) {
         const auto back = static_cast<TDecks>(i);
-        QAction *action = backs->addAction(QString::fromLatin1(BackTitles[i]));
+        QAction *action = backs->addAction(tr(BackTitles[i]));
         action->setCheckable(true);
         action->setData(i);
         FBacks->addAction(action);
@@ -49,19 +60,19 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
                     CardPictures::Back(static_cast<TDecks>(action->data().toInt()), 1.0)));
     });
 
-    QMenu *views = FMenu->addMenu(QStringLiteral("Cards stay on view"));
+    QMenu *views = FMenu->addMenu(tr("Cards stay on view"));
     FViews = new QActionGroup(this);
     for (TView view : Views) {
-        QAction *action = views->addAction(QString::fromLatin1(ViewTitles[static_cast<int>(view)]));
+        QAction *action = views->addAction(tr(ViewTitles[static_cast<int>(view)]));
         action->setCheckable(true);
         FViews->addAction(action);
         connect(action, &QAction::triggered, this, [this, view] { Q_EMIT ViewChosen(view); });
     }
 
-    FKeep = FMenu->addAction(QStringLiteral("Keep my settings and best results"));
+    FKeep = FMenu->addAction(tr("Keep my settings and best results"));
     FKeep->setCheckable(true);
     connect(FKeep, &QAction::triggered, this, &TOptionsMenu::KeepTriggered);
-    connect(FMenu->addAction(QStringLiteral("Best results\u2026")), &QAction::triggered, this,
+    connect(FMenu->addAction(tr("Best results\u2026")), &QAction::triggered, this,
             &TOptionsMenu::BestResultsAsked);
     Show(TOptions{});
 }
@@ -99,9 +110,9 @@ void TOptionsMenu::AskToForget()
         return;
     }
     auto *box = new QMessageBox(
-        QMessageBox::Question, QStringLiteral("Matchora"),
-        QStringLiteral("Stop keeping your settings and best results?\nThe kept settings and "
-                       "best results will be removed."),
+        QMessageBox::Question, tr("Matchora"),
+        tr("Stop keeping your settings and best results?\nThe kept settings and best results "
+           "will be removed."),
         QMessageBox::Yes | QMessageBox::No, FParent);
     box->setDefaultButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -121,12 +132,12 @@ void TOptionsMenu::ShowBestResults(const TBestResults &best, bool keep)
 {
     QString note;
     if (!keep)
-        note = QStringLiteral("Best results are kept while \u201cKeep my settings and best "
-                              "results\u201d is on.");
+        note = tr("Best results are kept while \u201cKeep my settings and best results\u201d is "
+                  "on.");
     else if (best.Results().empty())
-        note = QStringLiteral("No best results yet.");
+        note = tr("No best results yet.");
     else
-        note = QStringLiteral("The fewest guesses for each kind of one-player game.");
+        note = tr("The fewest guesses for each kind of one-player game.");
     QDialog *dialog = MakeBestResultsDialog(best, note, FParent);
     dialog->setFont(FParent->font());
     Open(dialog);
