@@ -42,19 +42,7 @@ for language in de_DE fr_FR zh_CN; do
 done
 
 # Fonts without a Chinese face: the game's faces alone, with the system's own rules.
-folders=""
-for family in "Liberation Sans" "DejaVu Sans"; do
-    folders+="<dir>$(dirname "$(fc-match -f '%{file}' "$family")")</dir>"
-done
-system_rules=$(dirname "$(fc-conflist | sed -n 's/^[+-] \(.*\.conf\):.*/\1/p' | grep /conf.d/ | head -n 1)")
-cat >"$XS_DIR/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<fontconfig>
-  $folders
-  <cachedir>$XS_DIR/fontcache</cachedir>
-  <include ignore_missing="yes">$system_rules</include>
-</fontconfig>
-CONF
+bash "$(dirname "$0")/../onlyfaces.sh" "$XS_DIR/fonts.conf" "Liberation Sans" "DejaVu Sans"
 [ -z "$(FONTCONFIG_FILE="$XS_DIR/fonts.conf" fc-list :lang=zh-cn)" ] ||
     xs_fail "the set-up without a Chinese face still has one"
 window_shot "$XS_DIR/C-nohan.png" LANG=C FONTCONFIG_FILE="$XS_DIR/fonts.conf"
