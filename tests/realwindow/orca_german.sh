@@ -56,6 +56,7 @@ turn_up() {
 
 m=$(or_mark)
 xs_start_live_game "$executable" LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=
+read -r XS_X XS_Y _ _ < <(xs_geometry)
 xs_focus "$XS_WINDOW"
 or_hear "$m" "Neues Spiel push button" 20 "the button's German name"
 key_until Tab "Anzahl Sätze.*spin button" 4
