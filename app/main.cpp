@@ -2,6 +2,7 @@
 #include "game/form1.h"
 #include "game/form1accessible.h"
 #include "platform/startup.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +25,8 @@ int main(int, char *argv[])
         QApplication::setWindowIcon(icon);
     });
     Platform::MarkPhase("prepared");
+    // Before the first text is made.
+    Platform::InstallTranslations();
     TForm1Accessible::Install();
     TForm1 Form1;
     Platform::MarkPhase("built");

@@ -4,6 +4,7 @@
 #include "rules/bestresults.h"
 #include "rules/gametexts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -16,24 +17,29 @@ namespace {
 QStringList Headers()
 {
     return {GameTexts::CardsPerSetTitle(), GameTexts::MatchTypeTitle(),
-            QStringLiteral("Number of sets"), QStringLiteral("Fewest guesses"),
-            QStringLiteral("Date")};
+            QCoreApplication::translate("BestResultsDialog", "Number of sets"),
+            QCoreApplication::translate("BestResultsDialog", "Fewest guesses"),
+            QCoreApplication::translate("BestResultsDialog", "Date")};
 }
 } // namespace
 
 QString BestResultsSummary(const TBestResults &best, const QString &note)
 {
     const auto rows = best.Results().size();
-    return QStringLiteral("Best results, %1 %2. %3 Columns: %4")
-        .arg(rows)
-        .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"), note,
-             Headers().join(QStringLiteral(", ")));
+    const int count = static_cast<int>(rows);
+    const QString summary =
+        count == 1
+            ? QCoreApplication::translate("BestResultsDialog",
+                                          "Best results, 1 row. %1 Columns: %2")
+            : QCoreApplication::translate("BestResultsDialog",
+                                          "Best results, %n rows. %1 Columns: %2", nullptr, count);
+    return summary.arg(note, Headers().join(QStringLiteral(", ")));
 }
 
 QDialog *MakeBestResultsDialog(const TBestResults &best, const QString &note, QWidget *parent)
 {
     auto *dialog = new QDialog(parent);
-    dialog->setWindowTitle(QStringLiteral("Best results"));
+    dialog->setWindowTitle(QCoreApplication::translate("BestResultsDialog", "Best results"));
     auto *layout = new QVBoxLayout(dialog);
     auto *label = new QLabel(note, dialog);
     label->setWordWrap(true);
@@ -43,7 +49,7 @@ QDialog *MakeBestResultsDialog(const TBestResults &best, const QString &note, QW
     auto *table = new QTableWidget(static_cast<int>(best.Results().size()),
                                    static_cast<int>(headers.size()), dialog);
     table->setObjectName(QStringLiteral("BestResultsTable"));
-    table->setAccessibleName(QStringLiteral("Best results"));
+    table->setAccessibleName(QCoreApplication::translate("BestResultsDialog", "Best results"));
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -22,6 +22,7 @@
 #include "rules/gametexts.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +56,14 @@ struct TControlLayout
     int Columns = 1;
 };
 
+// The credits as built: the default text in the player's language, a builder's own as it is.
+QString Credits()
+{
+    [[maybe_unused]] static constexpr const char *DefaultCredits = QT_TRANSLATE_NOOP(
+        "TForm1", "Matchora 2.0 - a memory card game by the Matchora team. Visit our home page!");
+    return QCoreApplication::translate("TForm1", BuildSettings::Credits);
+}
+
 QList<TControlLayout> Layout()
 {
     using namespace GameTexts;
@@ -75,7 +84,7 @@ QList<TControlLayout> Layout()
         {"StaticText1",
          TControlKind::StaticText,
          {0, ClientHeight - 20, ClientWidth, 20},
-         {QString::fromUtf8(BuildSettings::Credits)}},
+         {Credits()}},
         {"CardsGrp",
          TControlKind::RadioGroup,
          {192, 440, 113, 73},
@@ -546,7 +555,7 @@ void TForm1::ShowGameOver()
     WriteLabels();
     const TGameKind kind = TGameKind::Of(FGame.Settings());
     const bool newBest = FKept.GameOver(FGame);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Matchora"),
+    QMessageBox box(QMessageBox::NoIcon, tr("Matchora"),
                     GameTexts::GameOver(FGame, newBest ? &kind : nullptr), QMessageBox::Ok, this);
     // A dialog is a window of its own and inherits no font from the game's.
     box.setFont(font());

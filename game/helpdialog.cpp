@@ -4,6 +4,7 @@
 #include "buildsettings.h"
 #include "rules/gametexts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -14,11 +15,11 @@ QDialog *MakeHelpDialog(QWidget *parent)
 {
     auto *dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("HelpDialog"));
-    dialog->setWindowTitle(QStringLiteral("Matchora help"));
+    dialog->setWindowTitle(QCoreApplication::translate("HelpDialog", "Matchora help"));
     auto *layout = new QVBoxLayout(dialog);
     auto *text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("HelpText"));
-    text->setAccessibleName(QStringLiteral("Help"));
+    text->setAccessibleName(QCoreApplication::translate("HelpDialog", "Help"));
     QString html;
     for (const QString &paragraph : GameTexts::HelpParagraphs())
         html += QStringLiteral("<p>") + paragraph.toHtmlEscaped() + QStringLiteral("</p>");
@@ -39,8 +40,10 @@ QDialog *MakeAboutBox(QWidget *parent)
 {
     const QString home = QString::fromUtf8(BuildSettings::HomeUrl);
     auto *box = new QMessageBox(
-        QMessageBox::NoIcon, QStringLiteral("About Matchora"),
-        QStringLiteral("Matchora %1\nA memory card game.\nFree software under the MIT licence.\n%2")
+        QMessageBox::NoIcon, QCoreApplication::translate("HelpDialog", "About Matchora"),
+        QCoreApplication::translate(
+            "HelpDialog",
+            "Matchora %1\nA memory card game.\nFree software under the MIT licence.\n%2")
             .arg(QString::fromUtf8(BuildSettings::Version), home),
         QMessageBox::Close, parent);
     box->setObjectName(QStringLiteral("AboutBox"));

@@ -12,14 +12,33 @@
 #include <QMessageBox>
 
 namespace {
-const char *const BackTitles[BackCount] = {"Standard 1", "Standard 2", "Fishes 1", "Fishes 2",
-                                           "Beach",      "Leaves 1",   "Leaves 2", "Robot",
-                                           "Roses",      "Shell",      "Castle",   "Hand"};
-const char *const ViewTitles[] = {"Normal", "Longer", "Longest", "Until I press"};
-const char *const Player2Titles[] = {"A person", "The computer, easy", "The computer, normal",
-                                     "The computer, hard"};
-const char *const TableSizeTitles[] = {"Normal", "Larger", "Largest", "Fit the screen"};
-const char *const FacesTitles[FacesCount] = {"Standard", "Four colours", "Large corners"};
+const char *const BackTitles[BackCount] = {QT_TRANSLATE_NOOP("TOptionsMenu", "Standard 1"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Standard 2"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Fishes 1"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Fishes 2"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Beach"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Leaves 1"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Leaves 2"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Robot"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Roses"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Shell"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Castle"),
+                                           QT_TRANSLATE_NOOP("TOptionsMenu", "Hand")};
+const char *const ViewTitles[] = {QT_TRANSLATE_NOOP("TOptionsMenu", "Normal"),
+                                  QT_TRANSLATE_NOOP("TOptionsMenu", "Longer"),
+                                  QT_TRANSLATE_NOOP("TOptionsMenu", "Longest"),
+                                  QT_TRANSLATE_NOOP("TOptionsMenu", "Until I press")};
+const char *const Player2Titles[] = {QT_TRANSLATE_NOOP("TOptionsMenu", "A person"),
+                                     QT_TRANSLATE_NOOP("TOptionsMenu", "The computer, easy"),
+                                     QT_TRANSLATE_NOOP("TOptionsMenu", "The computer, normal"),
+                                     QT_TRANSLATE_NOOP("TOptionsMenu", "The computer, hard")};
+const char *const TableSizeTitles[] = {QT_TRANSLATE_NOOP("TOptionsMenu", "Normal"),
+                                       QT_TRANSLATE_NOOP("TOptionsMenu", "Larger"),
+                                       QT_TRANSLATE_NOOP("TOptionsMenu", "Largest"),
+                                       QT_TRANSLATE_NOOP("TOptionsMenu", "Fit the screen")};
+const char *const FacesTitles[FacesCount] = {QT_TRANSLATE_NOOP("TOptionsMenu", "Standard"),
+                                             QT_TRANSLATE_NOOP("TOptionsMenu", "Four colours"),
+                                             QT_TRANSLATE_NOOP("TOptionsMenu", "Large corners")};
 
 // Shown, not run: a nested loop here could sit inside a turn's pause. Not modal either, since Qt
 // drops the window manager's close of a window behind a modal dialog, and the game's shortcuts
@@ -38,18 +57,18 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
 {
     FMenu = new QMenu(parent);
     FMenu->setObjectName(QStringLiteral("OptionsMenu"));
-    FMenu->setAccessibleName(QStringLiteral("Options"));
+    FMenu->setAccessibleName(tr("Options"));
 
-    QMenu *backs = FMenu->addMenu(QStringLiteral("Card back"));
+    QMenu *backs = FMenu->addMenu(tr("Card back"));
     FBacks = new QActionGroup(this);
     for (int i = 0; i < BackCount; ++i) {
         const auto back = static_cast<TDecks>(i);
-        QAction *action = backs->addAction(QString::fromLatin1(BackTitles[i]));
+        QAction *action = backs->addAction(tr(BackTitles[i]));
         action->setCheckable(true);
         action->setData(i);
         FBacks->addAction(action);
         connect(action, &QAction::triggered, this, [this, back] {
-            Confirm(QStringLiteral("Card back: ") + QString::fromLatin1(BackTitles[int(back)]));
+            Confirm(tr("Card back: %1").arg(tr(BackTitles[int(back)])));
             Q_EMIT BackChosen(back);
         });
     }
@@ -61,47 +80,45 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
                     CardPictures::Back(static_cast<TDecks>(action->data().toInt()), 1.0)));
     });
 
-    QMenu *views = FMenu->addMenu(QStringLiteral("Cards stay on view"));
+    QMenu *views = FMenu->addMenu(tr("Cards stay on view"));
     FViews = new QActionGroup(this);
     for (TView view : Views) {
-        QAction *action = views->addAction(QString::fromLatin1(ViewTitles[static_cast<int>(view)]));
+        QAction *action = views->addAction(tr(ViewTitles[static_cast<int>(view)]));
         action->setCheckable(true);
         FViews->addAction(action);
         connect(action, &QAction::triggered, this, [this, view] {
-            Confirm(QStringLiteral("Cards stay on view: ") +
-                    QString::fromLatin1(ViewTitles[static_cast<int>(view)]));
+            Confirm(tr("Cards stay on view: %1").arg(tr(ViewTitles[static_cast<int>(view)])));
             Q_EMIT ViewChosen(view);
         });
     }
 
-    FKeep = FMenu->addAction(QStringLiteral("Keep my settings and best results"));
+    FKeep = FMenu->addAction(tr("Keep my settings and best results"));
     FKeep->setCheckable(true);
     connect(FKeep, &QAction::triggered, this, &TOptionsMenu::KeepTriggered);
-    connect(FMenu->addAction(QStringLiteral("Best results\u2026")), &QAction::triggered, this,
+    connect(FMenu->addAction(tr("Best results\u2026")), &QAction::triggered, this,
             &TOptionsMenu::BestResultsAsked);
 
-    QMenu *faces = FMenu->addMenu(QStringLiteral("Card faces"));
+    QMenu *faces = FMenu->addMenu(tr("Card faces"));
     FFaces = new QActionGroup(this);
     for (int i = 0; i < FacesCount; ++i) {
         const auto set = static_cast<TFaces>(i);
-        QAction *action = faces->addAction(QString::fromLatin1(FacesTitles[i]));
+        QAction *action = faces->addAction(tr(FacesTitles[i]));
         action->setCheckable(true);
         FFaces->addAction(action);
         connect(action, &QAction::triggered, this, [this, set] { Q_EMIT FacesChosen(set); });
     }
-    QMenu *sizes = FMenu->addMenu(QStringLiteral("Table size"));
+    QMenu *sizes = FMenu->addMenu(tr("Table size"));
     FTableSizes = new QActionGroup(this);
     for (TTableSize size : TableSizes) {
-        QAction *action =
-            sizes->addAction(QString::fromLatin1(TableSizeTitles[static_cast<int>(size)]));
+        QAction *action = sizes->addAction(tr(TableSizeTitles[static_cast<int>(size)]));
         action->setCheckable(true);
         FTableSizes->addAction(action);
         connect(action, &QAction::triggered, this, [this, size] { Q_EMIT TableSizeChosen(size); });
     }
-    QMenu *player2 = FMenu->addMenu(QStringLiteral("Player 2"));
+    QMenu *player2 = FMenu->addMenu(tr("Player 2"));
     FPlayer2 = new QActionGroup(this);
     for (int i = 0; i < int(std::size(Player2Titles)); ++i) {
-        QAction *action = player2->addAction(QString::fromLatin1(Player2Titles[i]));
+        QAction *action = player2->addAction(tr(Player2Titles[i]));
         action->setCheckable(true);
         FPlayer2->addAction(action);
         if (i == 0)
@@ -110,9 +127,8 @@ TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
             connect(action, &QAction::triggered, this,
                     [this, level = ComputerLevels[i - 1]] { Q_EMIT ComputerChosen(level); });
     }
-    connect(FMenu->addAction(QStringLiteral("Help")), &QAction::triggered, this,
-            &TOptionsMenu::ShowHelp);
-    connect(FMenu->addAction(QStringLiteral("About Matchora")), &QAction::triggered, this,
+    connect(FMenu->addAction(tr("Help")), &QAction::triggered, this, &TOptionsMenu::ShowHelp);
+    connect(FMenu->addAction(tr("About Matchora")), &QAction::triggered, this,
             &TOptionsMenu::ShowAbout);
     Show(TOptions{});
 }
@@ -134,7 +150,7 @@ void TOptionsMenu::Popup(QPoint globalPos)
     FMenu->popup(globalPos);
     // A reader says nothing of a menu opened with no entry active, and one made active would
     // change its look.
-    Confirm(QStringLiteral("Options menu, ") + FMenu->actions().constFirst()->text());
+    Confirm(tr("Options menu, %1").arg(FMenu->actions().constFirst()->text()));
 }
 
 void TOptionsMenu::Confirm(const QString &text)
@@ -151,7 +167,7 @@ void TOptionsMenu::KeepTriggered(bool checked)
     // Picked again while the question is open: that is an answer too.
     if (FQuestion)
         FQuestion->done(QMessageBox::No);
-    Confirm(QStringLiteral("Your settings and best results are kept"));
+    Confirm(tr("Your settings and best results are kept"));
     Q_EMIT KeepChosen(true);
 }
 
@@ -164,9 +180,9 @@ void TOptionsMenu::AskToForget()
         return;
     }
     auto *box = new QMessageBox(
-        QMessageBox::Question, QStringLiteral("Matchora"),
-        QStringLiteral("Stop keeping your settings and best results?\nThe kept settings and "
-                       "best results will be removed."),
+        QMessageBox::Question, tr("Matchora"),
+        tr("Stop keeping your settings and best results?\nThe kept settings and best results "
+           "will be removed."),
         QMessageBox::Yes | QMessageBox::No, FParent);
     box->setDefaultButton(QMessageBox::No);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -178,7 +194,7 @@ void TOptionsMenu::AskToForget()
         FKeep->setChecked(!yes);
         if (!yes)
             return;
-        Confirm(QStringLiteral("Your settings and best results are no longer kept"));
+        Confirm(tr("Your settings and best results are no longer kept"));
         Q_EMIT KeepChosen(false);
     });
     Open(box);
@@ -188,12 +204,12 @@ void TOptionsMenu::ShowBestResults(const TBestResults &best, bool keep)
 {
     QString note;
     if (!keep)
-        note = QStringLiteral("Best results are kept while \u201cKeep my settings and best "
-                              "results\u201d is on.");
+        note = tr("Best results are kept while \u201cKeep my settings and best results\u201d is "
+                  "on.");
     else if (best.Results().empty())
-        note = QStringLiteral("No best results yet.");
+        note = tr("No best results yet.");
     else
-        note = QStringLiteral("The fewest guesses for each kind of one-player game.");
+        note = tr("The fewest guesses for each kind of one-player game.");
     QDialog *dialog = MakeBestResultsDialog(best, note, FParent);
     dialog->setFont(FParent->font());
     Open(dialog);

@@ -32,7 +32,9 @@ done
 # A dependency on Qt's private ABI would tie the package to one Qt patch release.
 ! grep -q "qt6-base-abi" <<<"$depends" || fail "Depends names Qt's private ABI: $(field Depends)"
 echo "depends on $(field Depends)"
-[[ ", $(field Recommends)," == *", qt6-wayland,"* ]] || fail "Recommends lacks qt6-wayland: $(field Recommends)"
+for recommended in qt6-wayland qt6-translations-l10n fonts-wqy-microhei; do
+    [[ ", $(field Recommends)," == *", $recommended,"* ]] || fail "Recommends lacks $recommended: $(field Recommends)"
+done
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >"$work/install.log" ||
     fail "install: $(cat "$work/install.log")"

@@ -21,6 +21,9 @@ namespace {
 const char *const ArialTwins[] = {"Arial", "Liberation Sans", "Arimo"};
 // fontconfig's own first choice for sans-serif, taken where the system's choice is not read.
 constexpr char SansSerifFace[] = "DejaVu Sans";
+// Sans-serif faces that draw Simplified Chinese, the smallest package's first; Qt falls back to
+// one for the Chinese translation's characters. None is needed to play in any other language.
+const char *const HanFaces[] = {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Droid Sans Fallback"};
 
 // Arial's advance of the lower-case alphabet, regular and bold, and its line height, at 100 px.
 const QString WidthSample = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
@@ -213,6 +216,11 @@ FcConfig *OwnConfiguration()
     if (!twin || sansSerif.isEmpty())
         return nullptr;
     QStringList folders = FoldersOf(probe.get(), twin) + sansSerif;
+    for (const char *han : HanFaces)
+        if (const QStringList hanFolders = FoldersOf(probe.get(), han); !hanFolders.isEmpty()) {
+            folders += hanFolders;
+            break;
+        }
     folders.removeDuplicates();
     QByteArray elements;
     for (const QString &folder : folders)

@@ -4,11 +4,14 @@
 # needs, `matchora_setup test` (the default) all of it and what the tests need too.
 # Sourced by run.sh, test.sh and the other scripts.
 
-# Building and playing: the compiler, Qt, and the fonts the window is laid out for.
+# Building and playing: the compiler, Qt, Qt Linguist's tools (the build makes the translations
+# it embeds), the fonts the window is laid out for, a face for Chinese, and Qt's own translations
+# for its dialogs' buttons.
 matchora_play_packages=(
     cmake g++ make
     qt6-base-dev libgl-dev libfontconfig-dev
-    fonts-liberation
+    qt6-tools-dev qt6-l10n-tools
+    fonts-liberation fonts-wqy-microhei qt6-translations-l10n
 )
 
 # Building the Debian package: dpkg-shlibdeps, and file to find the binaries.

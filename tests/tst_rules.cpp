@@ -8,6 +8,7 @@
 #include "rules/gametexts.h"
 #include "rules/keptoptions.h"
 #include "rules/matchgame.h"
+#include "translationcheck.h"
 
 #include <cstdio>
 #include <QElapsedTimer>
@@ -145,6 +146,8 @@ private Q_SLOTS:
     void aChoiceBackToItsDefaultLeavesNoKeyInTheFile();
     void gamesEndingAtOnceKeepTheBestAndOnlyItSaysSo_data();
     void gamesEndingAtOnceKeepTheBestAndOnlyItSaysSo();
+    void everyTextIsMarkedForTranslation();
+    void faceNamesAreTheCardsWords();
 };
 
 void TstRules::turnsFollowTheRules_data()
@@ -709,4 +712,79 @@ int main(int argc, char *argv[])
     TstRules test;
     return QTest::qExec(&test, argc, argv);
 }
+// Every text the rules make, in every state that changes its words, comes from a translation.
+void TstRules::everyTextIsMarkedForTranslation()
+{
+    TBracketTranslator brackets;
+    QCoreApplication::installTranslator(&brackets);
+    QStringList texts = {GameTexts::Caption(),
+                         GameTexts::Rules(),
+                         GameTexts::SetsTitle(),
+                         GameTexts::FirstTurn(),
+                         GameTexts::ScoreTitle(),
+                         GameTexts::NewGame(),
+                         GameTexts::PlayersTitle(),
+                         GameTexts::CardsPerSetTitle(),
+                         GameTexts::MatchTypeTitle(),
+                         GameTexts::FaceDownName(),
+                         GameTexts::CardName(Card(QStringLiteral("H12")), true, 1, 2),
+                         GameTexts::CardName(Card(QStringLiteral("H12")), false, 1, 2)};
+    texts +=
+        GameTexts::PlayersItems() + GameTexts::CardsPerSetItems() + GameTexts::MatchTypeItems();
+    for (int suit = 0; suit < SuitCount; ++suit)
+        for (int value = 1; value <= ValueCount; ++value)
+            texts += GameTexts::FaceName({value, static_cast<TCardSuit>(suit)});
+    for (const TMatchType type : {TMatchType::ValuesAndSuits, TMatchType::ValuesOnly}) {
+        texts += GameTexts::MatchTypeName(type);
+        for (const int cardsPerSet : {2, 3})
+            for (const int sets : {1, 7})
+                texts += GameTexts::KindDescription({cardsPerSet, type, sets});
+    }
+    // One player's game to its end; two players' games won by either and tied, a set found
+    // and one missed on the way.
+    const TGameSettings one = Settings(1, 2, TMatchType::ValuesAndSuits, 2);
+    TMatchGame game = Laid(one, QStringLiteral("H7 S7 D2 D2"));
+    texts += GameTexts::DealAnnouncement(game);
+    Play(game, QStringLiteral("0 2"));
+    texts += {GameTexts::Score(game, 1), GameTexts::Turn(game), GameTexts::TurnAnnouncement(game)};
+    Play(game, QStringLiteral("2 3, 0 1"));
+    const TGameKind kind = TGameKind::Of(one);
+    texts += {GameTexts::GameOver(game, nullptr), GameTexts::GameOver(game, &kind)};
+    // Won by player 1, by player 2 after player 1's miss, and tied: the turn line and what is
+    // said after the first presses, the message at the end.
+    const struct
+    {
+        int Sets;
+        QString Table, First, Rest;
+    } twoPlayers[] = {
+        {2, QStringLiteral("H7 H7 D2 D2"), QStringLiteral("0 1"), QStringLiteral("2 3")},
+        {2, QStringLiteral("H7 H7 D2 D2"), QStringLiteral("0 2"), QStringLiteral("0 1, 2 3")},
+        {4, QStringLiteral("H7 H7 D2 D2 C5 C5 S9 S9"), QStringLiteral("0 1, 2 3, 4 6"),
+         QStringLiteral("4 5, 6 7")},
+    };
+    for (const auto &played : twoPlayers) {
+        game = Laid(Settings(2, 2, TMatchType::ValuesAndSuits, played.Sets), played.Table);
+        Play(game, played.First);
+        texts += {GameTexts::Turn(game), GameTexts::TurnAnnouncement(game)};
+        Play(game, played.Rest);
+        texts += GameTexts::GameOver(game, nullptr);
+    }
+    QCoreApplication::removeTranslator(&brackets);
+    for (const QString &text : std::as_const(texts))
+        QVERIFY2(UnmarkedLetters(text).isEmpty(),
+                 qPrintable(QStringLiteral("not marked for translation: ") + text));
+}
+
+// The whole names of the faces say in English what the card's words say: "Queen of hearts".
+void TstRules::faceNamesAreTheCardsWords()
+{
+    for (int suit = 0; suit < SuitCount; ++suit)
+        for (int value = 1; value <= ValueCount; ++value) {
+            const TCardIdentity card{value, static_cast<TCardSuit>(suit)};
+            QCOMPARE(GameTexts::FaceName(card), QString::fromLatin1(ValueWord(card.first)) +
+                                                    QStringLiteral(" of ") +
+                                                    QLatin1String(SuitWord(card.second)));
+        }
+}
+
 #include "tst_rules.moc"
