@@ -142,7 +142,9 @@ void TstComputerTurns::theChoiceIsKeptWithKeepAndAGameKeepsNoBest()
     QCOMPARE(FForm->Game().Settings().Players, 2);
     QCOMPARE(Player2Checked(FOptions->Menu()), QStringLiteral("The computer, normal"));
 
-    // A whole game against it: the computer wins it, and nothing is kept as a best.
+    // A whole game against it: the computer wins it, and nothing is kept as a best. On hard,
+    // since a normal computer may forget a card it has seen and miss.
+    Choose("The computer, hard");
     PauseRecorder pauses;
     MessageBoxAnswerer answerer;
     FDriver->Sets()->setValue(2);
