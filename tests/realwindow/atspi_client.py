@@ -10,10 +10,9 @@ import re
 import time
 
 import pyatspi
-from atspiwait import fail, game, states, until
 from gi.repository import GLib
 
-from atspi_menus import fail, until
+from atspi_menus import fail, game, states, until
 
 CARD = re.compile(r"^(Face-down card|(?:Ace|[2-9]|10|Jack|Queen|King) of "
                   r"(?:spades|diamonds|clubs|hearts)), row (\d+), column (\d+)$")

@@ -11,30 +11,13 @@ import re
 import subprocess
 import sys
 
-import pyatspi
-from atspiwait import children, fail, game, states, until
+from atspi_menus import (MENU_ROLES, children, fail, game, listen_for_menus, shown, shown_menu,
+                         states, until)
 
 SIZES = {"Normal": (784, 564), "Larger": (1176, 846), "Largest": (1568, 1128)}
 # What the kept file holds for each choice: Normal is no key at all.
 KEPT = {"Normal": None, "Larger": "Larger", "Largest": "Largest", "Fit the screen": "Fit"}
-MENU_ROLES = {pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU}
 xid, settings = sys.argv[1], sys.argv[2]
-shown = []  # the popup menus heard showing, latest last
-
-
-def on_showing(event):
-    if event.detail1 and event.source.getRole() in MENU_ROLES:
-        shown.append(event.source)
-
-
-def shown_menu():
-    for menu in reversed(shown):
-        try:
-            if menu.name == "Options" and "showing" in states(menu):
-                return menu
-        except Exception:  # gone
-            pass
-    return None
 
 
 def sizes_menu():
@@ -92,7 +75,7 @@ def choose(name, keep, wanted):
 
 
 until(20, game, "the game on the accessibility bus")
-pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+listen_for_menus()
 choices = sizes_menu()
 names = [c.name for c in children(choices)]
 checked = [c.name for c in children(choices) if "checked" in states(c)]
