@@ -3,10 +3,16 @@
 # fresh settings, its speech read from its debug log. Sourced after xsession.sh (whose
 # xs_start_atspi gives the buses); or_stop ends what they started, by pid.
 
-# Exits with 77 (skipped) when this user already runs an Orca: Orca refuses to start beside
-# another, and ending that one is not ours to do.
+# Orca refuses to start beside another. Our own sessions (another build tree's, another
+# checkout's) queue for the reader; any other Orca of this user means exit 77 (skipped), since
+# ending it is not ours to do. The lock is held until the test ends.
 or_require_free_reader() {
     local others
+    exec 9>"${TMPDIR:-/tmp}/matchora-orca-$(id -u).lock"
+    if ! flock -w 900 9; then
+        echo "SKIP: another Matchora test held the reader for 15 minutes"
+        exit 77
+    fi
     others=$(pgrep -u "$(id -u)" -x orca || true)
     if [ -n "$others" ]; then
         echo "SKIP: another Orca of this user is running (pid $others); Orca will not start beside it"
