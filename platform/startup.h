@@ -10,9 +10,21 @@
 #include <ctime>
 #endif
 
+#include <QByteArray>
+
 namespace Platform {
-// Before QApplication: one heap for the program's few threads, and the game's fonts.
+// Before QApplication: one heap for the program's few threads, the window system, and the
+// game's fonts.
 void PrepareStart();
+
+// The window system, given the session's variables: Xwayland first on GNOME under Wayland where
+// Xwayland is there (its compositor places a Wayland dialog away from its parent), and
+// otherwise empty, leaving the choice to Qt. A player's own QT_QPA_PLATFORM always stands.
+struct TSessionFacts
+{
+    QByteArray QpaPlatform, SessionType, CurrentDesktop, SessionDesktop, Display;
+};
+QByteArray PreferredWindowSystem(const TSessionFacts &session);
 
 // After QApplication: connects to the session bus on a side thread while `meanwhile` runs and
 // the font database is built, then creates the accessibility bridge, so that the window's first

@@ -24,7 +24,7 @@ matchora_test_packages=(
     git pkg-config qt6-base-dev-tools qt6-base-private-dev
     clang-14 libc++-14-dev libc++abi-14-dev clang-format-14
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox wmctrl libxcb-damage0-dev
-    weston xwayland qt6-wayland qt6ct
+    weston xwayland qt6-wayland qt6ct mutter
     dbus at-spi2-core python3-pyatspi orca
     libbenchmark-dev
     desktop-file-utils appstream
