@@ -30,6 +30,12 @@ if [ -z "$files" ]; then
     exit 2
 fi
 
+# One run over them all; only where it finds something is each file's diff made.
+mapfile -t listed <<<"$files"
+if "$format" --style=file --dry-run --Werror "${listed[@]}" >/dev/null 2>&1; then
+    echo "check-format: all ${#listed[@]} tracked C++ files are formatted"
+    exit 0
+fi
 unformatted=0
 while IFS= read -r file; do
     if ! "$format" --style=file "$file" | diff -u --label "$file" --label "$file (formatted)" \

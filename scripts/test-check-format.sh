@@ -21,12 +21,15 @@ refuses() {
     echo "$why: exit $status, $(tail -n 1 "$work/out")"
 }
 
-# Every program of the system but git.
+# Every program of the system but git, linked in one go: a process a program is seconds on a
+# loaded machine.
 mkdir "$work/bin"
+declare -A programs=()
 for program in /usr/local/bin/* /usr/bin/* /bin/*; do
-    name=$(basename "$program")
-    [ "$name" = git ] || [ -e "$work/bin/$name" ] || ln -s "$program" "$work/bin/$name"
+    name=${program##*/}
+    [ "$name" = git ] || [ -n "${programs[$name]:-}" ] || programs[$name]=$program
 done
+ln -s -t "$work/bin" "${programs[@]}"
 refuses "no git" "git not found" env PATH="$work/bin" bash "$gate"
 
 # The tree as an archive unpacks it: the same files, no repository around them.

@@ -24,15 +24,21 @@ def crop(picture, stride, x0, y0, w, h):
     return b"".join(rows)
 
 
-def difference(a, b):
-    total, far = 0, 0
-    for i in range(0, len(a), 3):
+def difference(a, b, step=1):
+    """The mean and far-off share over every step-th pixel."""
+    total, far, pixels = 0, 0, 0
+    for i in range(0, len(a), 3 * step):
         d = max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2]))
         total += d
         far += d > 64
-    pixels = len(a) // 3
+        pixels += 1
     return total / pixels, 100.0 * far / pixels
 
+
+# Which face lies there is found on a sparse sample (every 31st pixel, prime to any card's
+# width) at the box as given; the two nearest are then compared whole at every offset.
+SAMPLE = 31
+KEPT = 2
 
 failed = False
 for card in sys.argv[3:]:
@@ -47,17 +53,22 @@ for card in sys.argv[3:]:
         candidates = [f for f in os.listdir(refdir) if f[0] in "SDCH" and f[1].isdigit()]
     else:
         candidates = [name + ".rgb"]
-    best = None
+    shots = {(dx, dy): crop(data, width, x0 + dx, y0 + dy, cw, ch)
+             for dy in (0, -1, 1) for dx in (0, -1, 1)}
+    refs = {}
     for candidate in candidates:
         ref = open(os.path.join(refdir, candidate), "rb").read()
         if len(ref) != w * h * 3:
             sys.exit("%s is not %dx%d" % (candidate, w, h))
-        for dy in (0, -1, 1):
-            for dx in (0, -1, 1):
-                mean, far = difference(crop(data, width, x0 + dx, y0 + dy, cw, ch),
-                                       crop(ref, w, 0, 0, cw, ch))
-                if best is None or (mean, far) < best[:2]:
-                    best = (mean, far, candidate[:-4], dx, dy)
+        refs[candidate] = crop(ref, w, 0, 0, cw, ch)
+    nearest = sorted(candidates, key=lambda c: difference(shots[0, 0], refs[c], SAMPLE))[:KEPT]
+    best = None
+    for candidate in nearest:
+        for (dx, dy), shot in shots.items():
+            same = shot == refs[candidate]
+            mean, far = (0.0, 0.0) if same else difference(shot, refs[candidate])
+            if best is None or (mean, far) < best[:2]:
+                best = (mean, far, candidate[:-4], dx, dy)
     ok = best[0] <= mean_limit and best[1] <= far_limit
     print("%s as %s at %+d,%+d: mean difference %.2f, %.2f%% of pixels off by more than 64 "
           "(allowed %s) -> %s" % (name, best[2], best[3], best[4], best[0], best[1], tolerance,
