@@ -268,24 +268,20 @@ xs_load_pictures() {
         echo "$(convert "$file" -depth 8 rgb:- | md5sum | cut -c1-32) $(basename "$file" .bmp)"
     done >"$XS_DIR/pictures"
     [ "$(wc -l <"$XS_DIR/pictures")" -ge 52 ] || xs_fail "card pictures not found in $dir"
+    # A slot of bare table has the table colour in every pixel.
+    echo "$(convert -size 71x96 "xc:rgb(255,255,221)" -depth 8 rgb:- | md5sum | cut -c1-32) bare" \
+        >>"$XS_DIR/pictures"
 }
 
 # Names what a table slot of a screenshot shows: a picture's name ("H11", "STD1"), "bare" for
 # the table colour alone, or "unknown".
 xs_slot_picture() {
-    local shot=$1 index=$2 crop hash name
-    crop="$XS_DIR/slot.$$.png"
-    xs_card_crop "$shot" "$index" "$crop"
-    hash=$(convert "$crop" -depth 8 rgb:- | md5sum | cut -c1-32)
+    local shot=$1 index=$2 hash name
+    # One conversion a slot: the polls that call this are most of a test's processor time.
+    hash=$(convert "$shot" -crop "71x96+$((XS_X + $(xs_card_x "$index")))+$((XS_Y + $(xs_card_y "$index")))" \
+        +repage -depth 8 rgb:- | md5sum | cut -c1-32)
     name=$(awk -v h="$hash" '$1 == h { print $2; exit }' "$XS_DIR/pictures")
-    if [ -n "$name" ]; then
-        echo "$name"
-    elif xs_all_table "$crop"; then
-        echo bare
-    else
-        echo unknown
-    fi
-    rm -f "$crop"
+    echo "${name:-unknown}"
 }
 
 # Succeeds when a picture name is one of the 52 faces.
