@@ -36,6 +36,9 @@ timed_turn() {
         xs_is_face "$what" || break
         [ "$shown" = no ] || xs_fail "the menu opened during the pause, $(($(xs_now) - clicked)) ms after the click"
         [ $(($(xs_now) - clicked)) -lt 20000 ] || xs_fail "card 1 still up 20 s after its click"
+        # A look every tenth of a second is within the bound on lateness, and leaves the
+        # processor to the tests beside.
+        sleep 0.1
     done
     [ "$what" = "$back" ] || [ "$what" = bare ] || xs_fail "card 1 shows $what after its pause"
     echo $(($(xs_now) - clicked))
