@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/announcer.h"
 
+#include <algorithm>
 #include <QAccessible>
 #include <QPointer>
 #include <QWidget>
@@ -8,9 +9,9 @@
 
 namespace Platform {
 namespace {
-// An object that only the accessibility tree has: a notification of the window's, named by the
-// last text. Readers speak a notification each time it is shown, and a name change of one is
-// not spoken reliably, so each text shows it anew.
+// An object that only the accessibility tree has: a notification of the window's, named by a
+// text. Readers speak a notification each time it is shown, and a name change of one is not
+// spoken reliably, so each text shows one anew.
 class Notification : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
     explicit Notification(QWidget *window) : QObject(window), FWindow(window) {}
     QPointer<QWidget> FWindow;
     QString FText;
+    quint64 FShown = 0;
 };
 
 class NotificationAccessible : public QAccessibleInterface
@@ -53,21 +55,48 @@ private:
     QPointer<Notification> FNotification;
 };
 
-Notification *NotificationOf(QWidget *window)
+Notification *Latest(const QWidget *window)
 {
-    auto *notification = window->findChild<Notification *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!notification) {
-        notification = new Notification(window);
+    Notification *latest = nullptr;
+    for (Notification *notification :
+         window->findChildren<Notification *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!latest || notification->FShown > latest->FShown)
+            latest = notification;
+    return latest;
+}
+
+// A reader asks for a notification's name when it comes to the event, which on a busy machine
+// can be after the next text (a face, then the turn's outcome). So each of the last few texts
+// keeps an object of its own, and the oldest is named anew.
+constexpr qsizetype KeptTexts = 4;
+
+Notification *NextNotification(QWidget *window)
+{
+    const auto kept = window->findChildren<Notification *>(QString(), Qt::FindDirectChildrenOnly);
+    const Notification *latest = Latest(window);
+    Notification *next = nullptr;
+    if (kept.size() < KeptTexts) {
+        next = new Notification(window);
         // The accessibility cache owns the interface and deletes it with the object.
-        QAccessible::registerAccessibleInterface(new NotificationAccessible(notification));
+        QAccessible::registerAccessibleInterface(new NotificationAccessible(next));
+    } else {
+        next = *std::min_element(kept.cbegin(), kept.cend(),
+                                 [](auto *a, auto *b) { return a->FShown < b->FShown; });
     }
-    return notification;
+    next->FShown = latest ? latest->FShown + 1 : 1;
+    return next;
 }
 } // namespace
 
+QString LastAnnouncement(const QWidget *window)
+{
+    const Notification *latest = Latest(window);
+    return latest ? latest->FText : QString();
+}
+
 void Announce(QWidget *window, const QString &text)
 {
-    Notification *notification = NotificationOf(window);
+    Notification *notification = NextNotification(window);
     notification->FText = text;
     QAccessibleEvent shown(QAccessible::queryAccessibleInterface(notification),
                            QAccessible::ObjectShow);

@@ -5,6 +5,7 @@
 #include "cards/cardpictures.h"
 #include "game/form1.h"
 #include "game/form1accessible.h"
+#include "platform/announcer.h"
 #include "platform/pause.h"
 #include "platform/radiogroup.h"
 #include "platform/random.h"
@@ -39,14 +40,10 @@ inline QAction *FindAction(const QMenu *menu, const QString &text)
     return nullptr;
 }
 
-// The last text the window gave the screen reader to speak: the name of its notification.
+// The last text the window gave the screen reader to speak.
 inline QString LastSpoken(const QWidget *window)
 {
-    for (QObject *child : window->children())
-        if (QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(child);
-            shown && shown->role() == QAccessible::Notification)
-            return shown->text(QAccessible::Name);
-    return {};
+    return Platform::LastAnnouncement(window);
 }
 
 // Replaces the pause while alive and keeps the lengths it was asked for; it never sleeps.

@@ -39,6 +39,7 @@ private slots:
     void creditsLineIsAFocusableLink();
     void outcomeIsSpokenWithThePlayersScoreAndTheNextTurn_data();
     void outcomeIsSpokenWithThePlayersScoreAndTheNextTurn();
+    void aLateReaderHearsEachTextAsItWasShown();
 
 private:
     QList<QAccessibleInterface *> CardChildren() const;
@@ -98,6 +99,40 @@ QList<QAccessibleInterface *> TstAccessibility::CardChildren() const
             cards.append(child);
     }
     return cards;
+}
+
+namespace {
+// The notification that carries a text, as a reader that has its event finds it.
+QAccessibleInterface *NotificationNamed(const QWidget *window, const QString &text)
+{
+    for (QObject *child : window->children())
+        if (QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(child);
+            shown && shown->role() == QAccessible::Notification &&
+            shown->text(QAccessible::Name) == text)
+            return shown;
+    return nullptr;
+}
+} // namespace
+
+// On a busy machine the reader asks for a notification's name after the game has spoken again
+// (a face, then at once the turn's outcome): it must still get the text that was shown.
+void TstAccessibility::aLateReaderHearsEachTextAsItWasShown()
+{
+    QWidget window;
+    const QStringList texts = {QStringLiteral("8 of hearts"), QStringLiteral("Missed, 0 of 1."),
+                               QStringLiteral("Queen of spades"), QStringLiteral("Found, 1 of 1.")};
+    QList<QAccessible::Id> shown;
+    for (const QString &text : texts) {
+        Platform::Announce(&window, text);
+        QAccessibleInterface *notification = NotificationNamed(&window, text);
+        QVERIFY(notification);
+        shown.append(QAccessible::uniqueId(notification));
+    }
+    QStringList heard;
+    for (QAccessible::Id id : std::as_const(shown))
+        heard.append(QAccessible::accessibleInterface(id)->text(QAccessible::Name));
+    QCOMPARE(heard, texts);
+    QCOMPARE(LastSpoken(&window), texts.last());
 }
 
 void TstAccessibility::cardIsAButtonNamedByItsFaceAndPlace_data()
