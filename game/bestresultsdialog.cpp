@@ -61,8 +61,15 @@ QDialog *MakeBestResultsDialog(const TBestResults &best, const QString &note, QW
                                    GameTexts::MatchTypeName(kind.MatchType),
                                    QString::number(kind.Sets), QString::number(result.Guesses),
                                    QLocale().toString(result.Date, QLocale::ShortFormat)};
-        for (int column = 0; column < cells.size(); ++column)
-            table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            // A reader says a row's cells without their headers as it enters the row.
+            item->setData(Qt::AccessibleTextRole,
+                          QCoreApplication::translate("BestResultsDialog", "%1 %2",
+                                                      "a column's header, then its cell")
+                              .arg(headers[column], cells[column]));
+            table->setItem(row, column, item);
+        }
         ++row;
     }
     table->resizeColumnsToContents();

@@ -31,6 +31,11 @@ QAccessible::State TCardAccessible::state() const
     // A face-up card cannot be turned until its turn has ended.
     QAccessible::State state = QAccessibleWidget::state();
     state.disabled = !Card()->ShowDeck();
+    // Qt 6.4 tells a reader only that a card starts or stops showing, and reports "visible" and
+    // "showing" together, so a card read while hidden would stay invisible to the reader after
+    // the next deal shows it. So a card is never invisible here: the window lists only its shown
+    // cards, and the showing events say when one comes and goes.
+    state.invisible = false;
     return state;
 }
 

@@ -4,6 +4,7 @@
 #include "cards/cardpictures.h"
 #include "game/bestresultsdialog.h"
 #include "game/helpdialog.h"
+#include "game/optionsmenuaccessible.h"
 #include "platform/announcer.h"
 
 #include <QActionGroup>
@@ -55,8 +56,9 @@ void Open(QDialog *dialog)
 
 TOptionsMenu::TOptionsMenu(QWidget *parent) : QObject(parent), FParent(parent)
 {
+    TOptionsMenuAccessible::Install();
     FMenu = new QMenu(parent);
-    FMenu->setObjectName(QStringLiteral("OptionsMenu"));
+    FMenu->setObjectName(QLatin1String(TOptionsMenuAccessible::MenuName));
     FMenu->setAccessibleName(tr("Options"));
 
     QMenu *backs = FMenu->addMenu(tr("Card back"));

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QUrl>
 
 Q_DECLARE_METATYPE(TCardSuit)
@@ -37,6 +38,7 @@ private slots:
     void radioItemToggledDealsExactlyOnce();
     void spinBoxIsNamedByItsLabel();
     void creditsLineIsAFocusableLink();
+    void optionsMenuEntriesKnowTheirPlaceAndKeepIsACheckBox();
     void outcomeIsSpokenWithThePlayersScoreAndTheNextTurn_data();
     void outcomeIsSpokenWithThePlayersScoreAndTheNextTurn();
     void aLateReaderHearsEachTextAsItWasShown();
@@ -320,6 +322,32 @@ void TstAccessibility::creditsLineIsAFocusableLink()
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(catcher.Opened.size(), 3);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void TstAccessibility::optionsMenuEntriesKnowTheirPlaceAndKeepIsACheckBox()
+{
+    auto *menu = FGame->Form->findChild<QMenu *>(QStringLiteral("OptionsMenu"));
+    QVERIFY(menu);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(menu);
+    QCOMPARE(iface->childCount(), menu->actions().size());
+    QStringList checkBoxes;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *entry = iface->child(i);
+        // A reader takes an entry without an index in its parent for a dead object.
+        QCOMPARE(entry->parent(), iface);
+        QCOMPARE(iface->indexOfChild(entry), i);
+        if (entry->role() == QAccessible::CheckBox)
+            checkBoxes << entry->text(QAccessible::Name);
+        else
+            QCOMPARE(entry->role(), QAccessible::MenuItem);
+    }
+    QCOMPARE(checkBoxes, QStringList{QStringLiteral("Keep my settings and best results")});
+    // A submenu hangs under its entry, and its entries are Qt's own.
+    QAccessibleInterface *backs = iface->child(0);
+    QCOMPARE(backs->childCount(), 1);
+    QCOMPARE(backs->child(0)->parent(), backs);
+    QCOMPARE(backs->child(0)->child(1)->text(QAccessible::Name), QStringLiteral("Standard 2"));
+    QCOMPARE(backs->child(0)->child(1)->role(), QAccessible::MenuItem);
 }
 
 QTEST_MAIN(TstAccessibility)

@@ -30,6 +30,11 @@
             <numerusform>Records, %n lignes. %1 Colonnes : %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a column&apos;s header, then its cell</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>GameTexts</name>

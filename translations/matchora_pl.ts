@@ -31,6 +31,11 @@
             <numerusform>Najlepsze wyniki, %n wierszy. %1 Kolumny: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a column&apos;s header, then its cell</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>GameTexts</name>

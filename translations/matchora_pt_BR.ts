@@ -30,6 +30,11 @@
             <numerusform>Recordes, %n linhas. %1 Colunas: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a column&apos;s header, then its cell</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>GameTexts</name>

@@ -31,6 +31,11 @@
             <numerusform>Рекорди, %n рядків. %1 Стовпці: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a column&apos;s header, then its cell</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>GameTexts</name>

@@ -29,6 +29,11 @@
             <numerusform>最佳成绩，%n 行。%1 列：%2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a column&apos;s header, then its cell</comment>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>GameTexts</name>

@@ -4,6 +4,7 @@
 reads and works it through AT-SPI, as a screen reader does: the entries by name and role, Keep
 checked by the kept file, the backs with the current one checked, a back chosen through its
 action, and the kept best result read as a table."""
+import re
 import subprocess
 
 import pyatspi
@@ -87,7 +88,10 @@ headers = [cells.getColumnDescription(i) for i in range(cells.nColumns)]
 if headers != ["Cards per set", "Match type", "Number of sets", "Fewest guesses", "Date"]:
     fail("the table's columns read %s" % headers)
 row = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)] if cells.nRows else []
-if cells.nRows != 1 or row[:4] != ["Pairs", "Values and suits", "10", "14"] or not row[4]:
+# Each cell is named with its column's header, which a reader leaves out as it reads a row.
+if cells.nRows != 1 or row[:4] != ["Cards per set Pairs", "Match type Values and suits",
+                                   "Number of sets 10", "Fewest guesses 14"] \
+        or not re.match(r"Date \S", row[4]):
     fail("the table's %d rows begin %s, not the kept best result" % (cells.nRows, row))
 print("best results: a table named %r with columns %s and the row %s"
       % (table.name, headers, row), flush=True)

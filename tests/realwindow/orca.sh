@@ -178,5 +178,16 @@ f=$FACE
 [ "$e" = "$f" ] || xs_fail "the last two cards differ: $e $f"
 expect "$m" "^Game over / Winner is Player 2" 10 "the game-over message"
 
+# The deal after the game shows again the cards that had all left the table. Flat review (its
+# top line, Insert+KP_Home) must name each of them.
+m=$(or_mark)
+xdotool key Return
+xs_poll 10 eval '[ "$(slots_now 4)" = "STD1 STD1 STD1 STD1 " ]' || xs_fail "no deal after the game: $(slots_now 4)"
+or_hear "$m" "^Face-down card, row 1, column 1 push button" 5 "the focus back on the table"
+m=$(or_mark)
+xdotool keydown Insert key KP_Home keyup Insert
+expect "$m" "^Face-down card, row 1, column 1 Face-down card, row 1, column 2 Face-down card, row 1, column 3 Face-down card, row 1, column 4$" 3 \
+    "flat review's line of the four cards dealt after the game"
+
 [ "$failures" -eq 0 ] || xs_fail "$failures checks failed"
 echo "PASS: Orca spoke the game as the screen showed it"

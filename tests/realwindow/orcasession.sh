@@ -70,14 +70,14 @@ or_stop() {
 }
 
 # Prints what Orca said, one utterance a line (the lines of one joined by " / "), from the given
-# line of its log on.
+# line of its log on. Flat review's lines are logged with their settings in a list.
 or_speech() {
     tail -n +"$(($1 + 1))" "$OR_LOG" 2>/dev/null | awk '
         / - SPEECH OUTPUT: \x27/ { sub(/^.* - SPEECH OUTPUT: \x27/, ""); said = $0; open = 1; first = 1 }
         open && !first { sub(/^ +/, ""); said = said " / " $0 }
         { first = 0 }
-        open && said ~ /\x27 ?\{\x27established/ {
-            sub(/\x27 ?\{\x27established.*$/, "", said); print said; open = 0 }'
+        open && said ~ /\x27 ?\[?\{\x27established/ {
+            sub(/\x27 ?\[?\{\x27established.*$/, "", said); print said; open = 0 }'
 }
 
 # The current end of the log, to hear only what comes after.
