@@ -55,8 +55,11 @@ namespace Platform {
 QStringList ShippedLanguages()
 {
     QStringList names;
-    for (const QString &file : QDir(TranslationFolder).entryList({GamePrefix + u'*'}))
-        names.append(file.mid(GamePrefix.size()).section(u'.', 0, 0));
+    // Matched by hand: a name filter is a regular expression, and the one that start-up would
+    // compile maps half a megabyte of PCRE's code.
+    for (const QString &file : QDir(TranslationFolder).entryList(QDir::Files))
+        if (file.startsWith(GamePrefix))
+            names.append(file.mid(GamePrefix.size()).section(u'.', 0, 0));
     return names;
 }
 
