@@ -29,6 +29,22 @@ public:
         return static_cast<int>(
             std::lround(QProxyStyle::pixelMetric(metric, option, widget) * FFactor));
     }
+    // A spin box's buttons have a width of the style's own, not a metric: scaled here, so that
+    // a smaller window's number is not drawn under them.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_SpinBox ||
+            !(part == SC_SpinBoxUp || part == SC_SpinBoxDown || part == SC_SpinBoxEditField))
+            return rect;
+        const int buttons =
+            QProxyStyle::subControlRect(control, option, SC_SpinBoxUp, widget).width();
+        const int freed = buttons - static_cast<int>(std::lround(buttons * FFactor));
+        if (part == SC_SpinBoxEditField)
+            return rect.adjusted(0, 0, freed, 0);
+        return rect.adjusted(freed, 0, 0, 0);
+    }
 
 private:
     double FFactor;

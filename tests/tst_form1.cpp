@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
+#include "cards/tablegrid.h"
 #include "game/form1.h"
 #include "platform/radiogroup.h"
+#include "platform/tablescale.h"
 #include "testsupport.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -59,6 +62,8 @@ private slots:
     void tabOrderFollowsTheLayout();
     void labelOneWrapsWithinItsWidth();
     void noControlsOverlap();
+    void setsNumberKeepsItsRoomAtASmallerTable_data();
+    void setsNumberKeepsItsRoomAtASmallerTable();
     void creditsClickOpensTheHomePage();
     void windowIsCentredOnTheScreen();
     void setsBoxTakesSetTextOnlyAsTypingWould_data();
@@ -193,6 +198,39 @@ void TstForm1::labelOneWrapsWithinItsWidth()
     QCOMPARE(label->width(), 150);
     QCOMPARE(label->height(), label->heightForWidth(150));
     QVERIFY(label->height() > label->fontMetrics().height() * 2);
+}
+
+void TstForm1::setsNumberKeepsItsRoomAtASmallerTable_data()
+{
+    QTest::addColumn<double>("factor");
+    // A scale of 2 on a 1024 x 768 and on a 1366 x 768 screen, and of 1.5 on a 1366 x 768 one.
+    for (double factor : {0.62, 0.66, 0.88})
+        QTest::addRow("%.2f", factor) << factor;
+}
+
+// Drawn smaller to fit the screen, the number of sets stays clear of the spin box's buttons.
+void TstForm1::setsNumberKeepsItsRoomAtASmallerTable()
+{
+    QFETCH(double, factor);
+    const QSpinBox *sets = FGame->Driver->Sets();
+    // A window with the window's spin box alone, scaled as the table's controls are.
+    QWidget window;
+    auto *box = new QSpinBox(&window);
+    box->setFont(sets->font());
+    box->setRange(sets->minimum(), sets->maximum());
+    box->setValue(sets->maximum());
+    Platform::ScaleControls(&window, factor);
+    box->setGeometry(0, 0, TableGrid::Scaled(sets->width(), factor),
+                     TableGrid::Scaled(sets->height(), factor));
+    window.show();
+    const auto *edit = box->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    // A line edit keeps 2 px either side of its text.
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 4;
+    QVERIFY2(edit->contentsRect().width() >= needed,
+             qPrintable(QStringLiteral("%1 px for the number, which needs %2")
+                            .arg(edit->contentsRect().width())
+                            .arg(needed)));
 }
 
 void TstForm1::noControlsOverlap()
