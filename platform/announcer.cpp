@@ -73,17 +73,18 @@ constexpr qsizetype KeptTexts = 4;
 Notification *NextNotification(QWidget *window)
 {
     const auto kept = window->findChildren<Notification *>(QString(), Qt::FindDirectChildrenOnly);
-    const Notification *latest = Latest(window);
+    const auto [oldest, latest] = std::minmax_element(
+        kept.cbegin(), kept.cend(), [](auto *a, auto *b) { return a->FShown < b->FShown; });
+    const quint64 shown = kept.isEmpty() ? 1 : (*latest)->FShown + 1;
     Notification *next = nullptr;
     if (kept.size() < KeptTexts) {
         next = new Notification(window);
         // The accessibility cache owns the interface and deletes it with the object.
         QAccessible::registerAccessibleInterface(new NotificationAccessible(next));
     } else {
-        next = *std::min_element(kept.cbegin(), kept.cend(),
-                                 [](auto *a, auto *b) { return a->FShown < b->FShown; });
+        next = *oldest;
     }
-    next->FShown = latest ? latest->FShown + 1 : 1;
+    next->FShown = shown;
     return next;
 }
 } // namespace
